@@ -6,11 +6,14 @@ namespace sorvanta {
 
 namespace {
 
-bool Tiene(const Partita& partita, std::int16_t slot) { return partita.CarteCom[slot][1] > 0; }
+bool Tiene(const Partita& partita, std::int16_t slot) {
+    return partita.CarteCom[slot][1] > 0;
+}
 
 // Slot k passes when it holds a card and no other slot beats it; a later slot that passes
 // overwrites an earlier one, so ties go to the highest-numbered slot.
-template <typename Batte> void Seleziona(const Partita& partita, Decisione& decisione, Batte batte) {
+template <typename Batte>
+void Seleziona(const Partita& partita, Decisione& decisione, Batte batte) {
     const auto& p = decisione.Punteggio;
     for (std::int16_t k = 1; k <= 3; ++k) {
         const std::int16_t a = k % 3 + 1;

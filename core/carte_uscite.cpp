@@ -10,6 +10,8 @@ void MostraCarteUscite(Gioco& gioco, bool mostra) {
     c.frameG.Visible = !mostra;
 }
 
-void ClickCmdChiudi(Gioco& gioco) { MostraCarteUscite(gioco, false); }
+void ClickCmdChiudi(Gioco& gioco) {
+    MostraCarteUscite(gioco, false);
+}
 
 } // namespace sorvanta

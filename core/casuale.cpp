@@ -21,8 +21,7 @@ Casuale CasualeDaOrario() {
     const std::time_t secondi = system_clock::to_time_t(adesso);
     std::tm locale{};
     localtime_r(&secondi, &locale);
-    const auto frazione =
-        duration_cast<microseconds>(adesso.time_since_epoch()) % seconds(1);
+    const auto frazione = duration_cast<microseconds>(adesso.time_since_epoch()) % seconds(1);
     // Seconds since midnight with their fraction, in microseconds.
     const std::uint64_t dallaMezzanotte =
         static_cast<std::uint64_t>(locale.tm_hour * 3600 + locale.tm_min * 60 + locale.tm_sec) *

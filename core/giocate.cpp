@@ -8,7 +8,9 @@ namespace sorvanta {
 
 namespace {
 
-bool IndiceValido(std::int16_t indice) { return indice >= 0 && indice <= 3; }
+bool IndiceValido(std::int16_t indice) {
+    return indice >= 0 && indice <= 3;
+}
 
 // After a play the count alone tells what follows: odd, the other side answers; even, the
 // trick is complete.

@@ -4,7 +4,9 @@
 
 namespace sorvanta {
 
-void MenuNuovaPartita(Gioco& gioco) { NuovaPartita(gioco); }
+void MenuNuovaPartita(Gioco& gioco) {
+    NuovaPartita(gioco);
+}
 
 void MenuCoperte(Gioco& gioco) {
     gioco.partita.TipoCarte = "C";
@@ -39,7 +41,8 @@ void GiraCarteCom(Gioco& gioco, bool scoperte) {
     Controlli& c = gioco.controlli;
     for (std::int16_t k = 1; k <= 3; ++k) {
         if (p.CarteCom[k][1] > 0) {
-            const std::int16_t figura = scoperte ? FiguraCarta(p.CarteCom[k][1], p.CarteCom[k][2]) : 0;
+            const std::int16_t figura =
+                scoperte ? FiguraCarta(p.CarteCom[k][1], p.CarteCom[k][2]) : 0;
             c.imgCom[k].Figura = c.imgCarta[figura].Figura;
         }
     }

@@ -33,9 +33,9 @@ void NuovaPartita(Gioco& gioco) {
     p.NumPreseCom = 0;
     p.PuntiGio = 0;
     p.PuntiCom = 0;
-    for (Etichetta* etichetta : {&c.lblComCA, &c.lblComPU, &c.lblGioCA, &c.lblGioPU, &c.lblRisTot,
-                                 &c.lblRisTotX, &c.lblMazzo, &c.lblRis, &c.lblMazGioca,
-                                 &c.lblComGioca, &c.lblGioGioca}) {
+    for (Etichetta* etichetta :
+         {&c.lblComCA, &c.lblComPU, &c.lblGioCA, &c.lblGioPU, &c.lblRisTot, &c.lblRisTotX,
+          &c.lblMazzo, &c.lblRis, &c.lblMazGioca, &c.lblComGioca, &c.lblGioGioca}) {
         etichetta->Visible = false;
     }
     p.CarteDaGiocare = 40;

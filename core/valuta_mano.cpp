@@ -70,7 +70,8 @@ void ValutaMano(Gioco& gioco) {
     if (p.CarteDaGiocare == 0) {
         // The last trick is already counted, so the two numbers add up to 120.
         if (p.PuntiCom > p.PuntiGio) {
-            c.lblRisTot.Testo = Risultato("Vince la partita il COMPUTER per ", p.PuntiCom, p.PuntiGio);
+            c.lblRisTot.Testo =
+                Risultato("Vince la partita il COMPUTER per ", p.PuntiCom, p.PuntiGio);
             c.lblRisTot.Colore = c.lblCom.Colore;
         } else if (p.PuntiGio > p.PuntiCom) {
             c.lblRisTot.Testo =

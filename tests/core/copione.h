@@ -25,7 +25,9 @@ struct Carta {
 };
 
 // A value r with floor(10 * r) = cifra.
-constexpr double Cifra(int cifra) { return cifra / 10.0 + 0.05; }
+constexpr double Cifra(int cifra) {
+    return cifra / 10.0 + 0.05;
+}
 
 class Copione {
   public:

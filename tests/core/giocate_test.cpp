@@ -156,7 +156,8 @@ TEST(Giocate, IMucchiApronoLaVistaSenzaCambiareAltro) {
             EXPECT_EQ(g.controlli, atteso);
 
             ClickCmdChiudi(g);
-            EXPECT_EQ(g.controlli, prima.controlli) << "closing brings both areas back as they were";
+            EXPECT_EQ(g.controlli, prima.controlli)
+                << "closing brings both areas back as they were";
         }
     }
 }

@@ -91,8 +91,8 @@ void Carte(const Partita& p, Elenco& e) {
     }
 }
 
-void Miniature(const std::array<Immagine, 41>& miniature, const Matrice& prese,
-               std::int16_t numero, Elenco& e) {
+void Miniature(const std::array<Immagine, 41>& miniature, const Matrice& prese, std::int16_t numero,
+               Elenco& e) {
     std::vector<std::int16_t> mostrate;
     for (std::int16_t i = 1; i <= 40; ++i) {
         const bool piena = miniature[i].Figura != FiguraNessuna;
@@ -129,7 +129,8 @@ void Mani(const Partita& p, const Controlli& c, Elenco& e) {
         e.Controlla(c.imgCom[slot].Visible == (vc > 0), "a computer's place shown without a card");
         if (vc > 0) {
             const std::int16_t figura = p.TipoCarte == "S" ? FiguraCarta(vc, sc) : FiguraDorso;
-            e.Controlla(c.imgCom[slot].Figura == figura, "a computer's card with the wrong side up");
+            e.Controlla(c.imgCom[slot].Figura == figura,
+                        "a computer's card with the wrong side up");
         }
     }
 }
@@ -196,14 +197,14 @@ std::vector<std::string> Violazioni(const Gioco& gioco) {
         const bool prese = (computer ? p.NumPreseCom : p.NumPreseGio) > 0;
         const bool contatori = (computer ? c.lblComCA : c.lblGioCA).Visible;
         // A side's first trick shows its pile only once it is collected.
-        e.Controlla(mucchio == contatori && (!mucchio || prese) && (attesaMazzo || mucchio == prese),
+        e.Controlla(mucchio == contatori && (!mucchio || prese) &&
+                        (attesaMazzo || mucchio == prese),
                     "a pile shown without taken cards, or hidden with them");
     }
     if (p.CarteMazzo == 34) {
         e.Controlla(c.lblMazzo.Testo == " 34 carte ", "the stock count after the deal");
     } else if (p.CarteMazzo > 0) {
-        e.Controlla(c.lblMazzo.Testo == std::to_string(p.CarteMazzo) + " carte",
-                    "the stock count");
+        e.Controlla(c.lblMazzo.Testo == std::to_string(p.CarteMazzo) + " carte", "the stock count");
     }
     if (p.CarteMazzo > 0) {
         e.Controlla(c.img_Carte.Figura == FiguraDorso, "the stock does not show the back");

@@ -20,8 +20,8 @@ TEST(Menu, LeOpzioniEILoroSegni) {
         const char* carte;
         const char* risposta;
     } passi[] = {
-        {MenuScoperte, "S", "A"},   {MenuScoperte, "S", "A"},   {MenuManuale, "S", "M"},
-        {MenuManuale, "S", "M"},    {MenuCoperte, "C", "M"},    {MenuAutomatica, "C", "A"},
+        {MenuScoperte, "S", "A"},     {MenuScoperte, "S", "A"}, {MenuManuale, "S", "M"},
+        {MenuManuale, "S", "M"},      {MenuCoperte, "C", "M"},  {MenuAutomatica, "C", "A"},
         {MenuNuovaPartita, "C", "A"},
     };
     EXPECT_TRUE(c.mnuOpzioniCoperte.Checked && c.mnuOpzioniAutomatica.Checked);
@@ -98,13 +98,14 @@ TEST(Menu, NuovaPartitaAMetaManoLasciaLeOpzioni) {
 }
 
 TEST(Informazioni, SetteRigheConCrLf) {
-    const std::string atteso = "SORVANTA (versione 2.0.0)\r\n"
-                               "\r\n"
-                               "Applicazione didattica per simulare il gioco della 'sorvanta'\r\n"
-                               "tra un giocatore e il computer.\r\n"
-                               "(programma ottimizzato per schermo con risoluzione 800 X 600 pixel)\r\n"
-                               "\r\n" +
-                               std::string(CreditoAutore);
+    const std::string atteso =
+        "SORVANTA (versione 2.0.0)\r\n"
+        "\r\n"
+        "Applicazione didattica per simulare il gioco della 'sorvanta'\r\n"
+        "tra un giocatore e il computer.\r\n"
+        "(programma ottimizzato per schermo con risoluzione 800 X 600 pixel)\r\n"
+        "\r\n" +
+        std::string(CreditoAutore);
     EXPECT_EQ(TestoInformazioni(), atteso);
 }
 

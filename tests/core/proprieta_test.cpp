@@ -29,8 +29,8 @@ void ControllaScelta(const Gioco& g, const Casuale& altro, std::mt19937_64& dado
         return;
     }
     const Partita prima = g.partita;
-    const std::int16_t slot = SceltaComputer(
-        g.partita, altro, static_cast<std::int16_t>(1 + dado() % 3), g.partita.Mano);
+    const std::int16_t slot =
+        SceltaComputer(g.partita, altro, static_cast<std::int16_t>(1 + dado() % 3), g.partita.Mano);
     if (slot < 1 || slot > 3 || g.partita.CarteCom[slot][1] <= 0) {
         errori.push_back("SceltaComputer returned an empty slot");
     }

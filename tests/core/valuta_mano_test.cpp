@@ -94,7 +94,8 @@ TEST(ValutaMano, ChiPrendeLaMano) {
         EXPECT_EQ(miniature[3].Figura, FiguraNessuna);
         EXPECT_EQ((giocatore ? c.imgCpresa : c.imgGpresa)[1].Figura, FiguraNessuna);
 
-        EXPECT_EQ(c.lblRis.Testo, giocatore ? "la 'mano' è del GIOCATORE" : "la 'mano' è del COMPUTER");
+        EXPECT_EQ(c.lblRis.Testo,
+                  giocatore ? "la 'mano' è del GIOCATORE" : "la 'mano' è del COMPUTER");
         EXPECT_EQ(c.lblRis.Colore, giocatore ? ColoreGiocatore : ColoreComputer);
         EXPECT_TRUE(c.lblRis.Visible);
         // Only the stock takes a click now.
@@ -122,6 +123,7 @@ struct CasoFinale {
 };
 
 TEST(ValutaMano, RisultatoDellaPartitaDopoLUltimaMano) {
+    // clang-format off
     const CasoFinale casi[] = {
         {50, 60, "G", {Due, Spadi}, {Tre, Spadi}, "La partita termina in PAREGGIO per 60 a 60",
          ColoreRisultato},
@@ -132,6 +134,7 @@ TEST(ValutaMano, RisultatoDellaPartitaDopoLUltimaMano) {
         {0, 120, "G", {Due, Spadi}, {Quattro, Coppe}, "Vince la partita il GIOCATORE per 120 a 0",
          ColoreGiocatore},
     };
+    // clang-format on
     for (const CasoFinale& caso : casi) {
         SCOPED_TRACE(caso.testo);
         Copione copione;
