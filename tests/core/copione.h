@@ -73,6 +73,13 @@ class Copione {
     std::shared_ptr<Stato> stato_ = std::make_shared<Stato>();
 };
 
+// A deal used by several tests: Sette di Bastoni turned up; the computer holds the Asse di
+// Spadi, the Due di Coppe and the Re di Denari, the player the Tre di Spadi, the Cinque di Coppe
+// and the Fante di Denari.
+inline const Carta kSorvanta{Sette, Bastoni};
+inline const std::array<Carta, 3> kComputer{{{Asse, Spadi}, {Due, Coppe}, {Re, Denari}}};
+inline const std::array<Carta, 3> kGiocatore{{{Tre, Spadi}, {Cinque, Coppe}, {Fante, Denari}}};
+
 inline Gioco Avviato(const Copione& copione) {
     Gioco gioco;
     gioco.casuale = copione.Fonte();

@@ -10,21 +10,22 @@ namespace {
 
 using namespace copione;
 
-const Carta kSorvanta{Re, Bastoni};
-const std::array<Carta, 3> kComputer{{{Asse, Spadi}, {Tre, Coppe}, {Sette, Denari}}};
-const std::array<Carta, 3> kGiocatore{{{Due, Bastoni}, {Fante, Spadi}, {Cavallo, Coppe}}};
+// A Re di Bastoni as the trump card, for its caption in capitals.
+const Carta kRe{Re, Bastoni};
+const std::array<Carta, 3> kAlComputer{{{Asse, Spadi}, {Tre, Coppe}, {Sette, Denari}}};
+const std::array<Carta, 3> kAlGiocatore{{{Due, Bastoni}, {Fante, Spadi}, {Cavallo, Coppe}}};
 
 TEST(Distribuzione, LeCartePesateNellOrdineDelCopione) {
     Copione copione;
-    copione.Distribuzione(kSorvanta, kComputer, kGiocatore, 5);
+    copione.Distribuzione(kRe, kAlComputer, kAlGiocatore, 5);
     const Gioco g = Avviato(copione);
     const Partita& p = g.partita;
     EXPECT_EQ(copione.Restanti(), 0u);
     EXPECT_EQ(p.ValoreSorvanta, Re);
     EXPECT_EQ(p.SemeSorvanta, Bastoni);
     for (std::int16_t slot = 1; slot <= 3; ++slot) {
-        EXPECT_EQ(InMano(p.CarteCom, slot), kComputer[slot - 1]) << slot;
-        EXPECT_EQ(InMano(p.CarteGio, slot), kGiocatore[slot - 1]) << slot;
+        EXPECT_EQ(InMano(p.CarteCom, slot), kAlComputer[slot - 1]) << slot;
+        EXPECT_EQ(InMano(p.CarteGio, slot), kAlGiocatore[slot - 1]) << slot;
     }
     EXPECT_EQ(InMano(p.CarteCom, 0), Carta{});
     EXPECT_EQ(InMano(p.CarteGio, 0), Carta{});
@@ -37,7 +38,7 @@ TEST(Distribuzione, ChiInizia) {
     } casi[] = {{1, "G"}, {5, "G"}, {6, "C"}, {10, "C"}};
     for (const auto& caso : casi) {
         Copione copione;
-        copione.Distribuzione(kSorvanta, kComputer, kGiocatore, caso.x);
+        copione.Distribuzione(kRe, kAlComputer, kAlGiocatore, caso.x);
         EXPECT_EQ(Avviato(copione).partita.Mano, caso.mano) << "x = " << caso.x;
     }
 }
@@ -45,7 +46,7 @@ TEST(Distribuzione, ChiInizia) {
 TEST(Distribuzione, StatoDopoLaDistribuzione) {
     for (const int x : {5, 6}) {
         Copione copione;
-        copione.Distribuzione(kSorvanta, kComputer, kGiocatore, x);
+        copione.Distribuzione(kRe, kAlComputer, kAlGiocatore, x);
         const Gioco g = Avviato(copione);
         const Partita& p = g.partita;
         const Controlli& c = g.controlli;
@@ -76,8 +77,8 @@ TEST(Distribuzione, StatoDopoLaDistribuzione) {
         EXPECT_FALSE(c.img_Carte.Enabled);
 
         for (std::int16_t slot = 1; slot <= 3; ++slot) {
-            const Carta com = kComputer[slot - 1];
-            const Carta gio = kGiocatore[slot - 1];
+            const Carta com = kAlComputer[slot - 1];
+            const Carta gio = kAlGiocatore[slot - 1];
             EXPECT_EQ(c.imgCom[slot].Figura, FiguraDorso);
             EXPECT_EQ(c.imgCom[slot].Tooltip, " Carta del computer ");
             EXPECT_TRUE(c.imgCom[slot].Visible);
@@ -116,14 +117,14 @@ TEST(Distribuzione, StatoDopoLaDistribuzione) {
 
 TEST(Distribuzione, ACarteScoperteIlComputerMostraLeFacce) {
     Copione copione;
-    copione.Distribuzione(kSorvanta, kComputer, kGiocatore, 5);
-    copione.Distribuzione({Asse, Denari}, kGiocatore, kComputer, 6);
+    copione.Distribuzione(kRe, kAlComputer, kAlGiocatore, 5);
+    copione.Distribuzione({Asse, Denari}, kAlGiocatore, kAlComputer, 6);
     Gioco g = Avviato(copione);
     MenuScoperte(g);
     MenuNuovaPartita(g);
     EXPECT_EQ(g.partita.TipoCarte, "S") << "a new game keeps the options";
     for (std::int16_t slot = 1; slot <= 3; ++slot) {
-        const Carta carta = kGiocatore[slot - 1];
+        const Carta carta = kAlGiocatore[slot - 1];
         EXPECT_EQ(g.controlli.imgCom[slot].Figura, FiguraCarta(carta.valore, carta.seme));
         EXPECT_EQ(g.controlli.imgCom[slot].Tooltip,
                   DidascaliaCarta(g.partita, carta.valore, carta.seme));
@@ -135,7 +136,7 @@ TEST(Distribuzione, ACarteScoperteIlComputerMostraLeFacce) {
 // drawn already, so value and suit are drawn again: 1, then 7 thrown away, then 3.
 TEST(EstraiCarta, ScartaISemiFuoriDaUnoAQuattroELeCarteGiaPescate) {
     Copione copione;
-    copione.Distribuzione(kSorvanta, kComputer, kGiocatore, 5);
+    copione.Distribuzione(kRe, kAlComputer, kAlGiocatore, 5);
     Gioco g = Avviato(copione);
     copione.Valori({Cifra(3), Cifra(0), Cifra(5), Cifra(9), Cifra(2)});
     std::int16_t v = 0;
@@ -156,7 +157,7 @@ TEST(EstraiCarta, ScartaISemiFuoriDaUnoAQuattroELeCarteGiaPescate) {
 
 TEST(EstraiCarta, LUltimaCartaDelMazzo) {
     Copione copione;
-    copione.Distribuzione(kSorvanta, kComputer, kGiocatore, 5);
+    copione.Distribuzione(kRe, kAlComputer, kAlGiocatore, 5);
     Gioco g = Avviato(copione);
     for (auto& riga : g.partita.Mazzo) {
         riga.fill(0);
@@ -177,7 +178,7 @@ TEST(EstraiCarta, LUltimaCartaDelMazzo) {
 
 TEST(AbilitaTurno, CodiceSconosciutoLasciaTuttoDisabilitato) {
     Copione copione;
-    copione.Distribuzione(kSorvanta, kComputer, kGiocatore, 6);
+    copione.Distribuzione(kRe, kAlComputer, kAlGiocatore, 6);
     Gioco g = Avviato(copione);
     for (const char* codice : {"X", "g", ""}) {
         AbilitaTurno(g, codice);

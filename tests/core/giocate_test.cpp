@@ -11,33 +11,21 @@ namespace {
 
 using namespace copione;
 
-const Carta kSorvanta{Sette, Bastoni};
-const std::array<Carta, 3> kComputer{{{Asse, Spadi}, {Due, Coppe}, {Re, Denari}}};
-const std::array<Carta, 3> kGiocatore{{{Tre, Spadi}, {Cinque, Coppe}, {Fante, Denari}}};
-
 Gioco Distribuito(int x, Copione& copione) {
     copione.Distribuzione(kSorvanta, kComputer, kGiocatore, x);
     return Avviato(copione);
 }
 
-void AttendeIlGiocatore(const Controlli& c) {
+// Only the cards and the prompt of the side to play are on; for the computer also its label.
+void Attende(const Controlli& c, bool computer) {
     for (std::int16_t slot = 1; slot <= 3; ++slot) {
-        EXPECT_TRUE(c.imgGio[slot].Enabled);
-        EXPECT_FALSE(c.imgCom[slot].Enabled);
+        EXPECT_EQ(c.imgGio[slot].Enabled, !computer);
+        EXPECT_EQ(c.imgCom[slot].Enabled, computer);
     }
-    EXPECT_TRUE(c.lblGioGioca.Visible);
-    EXPECT_FALSE(c.lblComGioca.Visible);
-    EXPECT_FALSE(c.lblCom.Enabled);
-}
-
-void AttendeIlComputer(const Controlli& c) {
-    for (std::int16_t slot = 1; slot <= 3; ++slot) {
-        EXPECT_FALSE(c.imgGio[slot].Enabled);
-        EXPECT_TRUE(c.imgCom[slot].Enabled);
-    }
-    EXPECT_TRUE(c.lblComGioca.Visible);
-    EXPECT_FALSE(c.lblGioGioca.Visible);
-    EXPECT_TRUE(c.lblCom.Enabled);
+    EXPECT_EQ(c.lblGioGioca.Visible, !computer);
+    EXPECT_EQ(c.lblComGioca.Visible, computer);
+    EXPECT_EQ(c.lblCom.Enabled, computer);
+    EXPECT_FALSE(c.img_Carte.Enabled);
 }
 
 TEST(Giocate, IlGiocatoreApreEIlComputerRisponde) {
@@ -53,7 +41,7 @@ TEST(Giocate, IlGiocatoreApreEIlComputerRisponde) {
     EXPECT_FALSE(g.controlli.imgGio[2].Visible);
     EXPECT_TRUE(g.controlli.img_Gio.Visible);
     EXPECT_EQ(g.controlli.img_Gio.Figura, FiguraCarta(Cinque, Coppe));
-    AttendeIlComputer(g.controlli);
+    Attende(g.controlli, true);
 
     ClickImgCom(g, 3);
     EXPECT_EQ(g.partita.NumGiocate, 2);
@@ -70,13 +58,13 @@ TEST(Giocate, IlComputerApreEIlGiocatoreRisponde) {
     Copione copione;
     Gioco g = Distribuito(6, copione);
     MenuManuale(g);
-    AttendeIlComputer(g.controlli);
+    Attende(g.controlli, true);
     ClickLblCom(g); // by hand the label plays slot 1
     EXPECT_EQ(g.partita.NumGiocate, 1);
     EXPECT_EQ(g.partita.ValoreCom, Asse);
     EXPECT_EQ(g.partita.SemeCom, Spadi);
     EXPECT_EQ(InMano(g.partita.CarteCom, 1), Carta{});
-    AttendeIlGiocatore(g.controlli);
+    Attende(g.controlli, false);
     ClickImgGio(g, 1);
     EXPECT_EQ(g.partita.NumGiocate, 2);
     EXPECT_EQ(g.partita.Mano, "C") << "the Asse takes the Tre";

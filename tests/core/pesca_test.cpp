@@ -11,10 +11,6 @@ namespace {
 
 using namespace copione;
 
-const Carta kSorvanta{Sette, Bastoni};
-const std::array<Carta, 3> kComputer{{{Asse, Spadi}, {Due, Coppe}, {Re, Denari}}};
-const std::array<Carta, 3> kGiocatore{{{Tre, Spadi}, {Cinque, Coppe}, {Fante, Denari}}};
-
 TEST(Pesca, PrimaPescaIlVincitorePoiLAltro) {
     for (const bool scoperte : {false, true}) {
         SCOPED_TRACE(scoperte ? "face up" : "face down");
