@@ -8,8 +8,8 @@ namespace sorvanta {
 namespace {
 
 constexpr std::array<const char*, 4> FileSemi = {"spadi", "coppe", "denari", "bastoni"};
-constexpr std::array<const char*, 10> FileValori = {
-    "asse", "due", "tre", "quattro", "cinque", "sei", "sette", "fante", "cavallo", "re"};
+constexpr std::array<const char*, 10> FileValori = {"asse", "due",   "tre",   "quattro", "cinque",
+                                                    "sei",  "sette", "fante", "cavallo", "re"};
 
 } // namespace
 

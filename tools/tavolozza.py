@@ -1,0 +1,31 @@
+"""The one palette of the deck and the line widths every picture uses."""
+
+INK = "#1e1a17"
+CREMA = "#fbf3de"
+ORO = "#e4ad32"
+ORO_CHIARO = "#f7d872"
+ORO_SCURO = "#a8721a"
+ROSSO = "#c6302a"
+ROSSO_SCURO = "#82201b"
+BLU = "#2c58a8"
+BLU_SCURO = "#1b3468"
+GIALLO = "#f2c531"
+GIALLO_SCURO = "#b88a12"
+VERDE = "#3d8a3a"
+VERDE_SCURO = "#24592a"
+LEGNO = "#a8692f"
+LEGNO_SCURO = "#6a3d17"
+LEGNO_CHIARO = "#dba868"
+PELLE = "#f3c9a0"
+PELLE_SCURA = "#d49a72"
+ACCIAIO = "#dfe3e6"
+ACCIAIO_SCURO = "#8d979f"
+BIANCO = "#ffffff"
+CAPELLI = "#7a4a22"
+BARBA = "#f2eee6"
+CAVALLO = "#ece6da"
+CAVALLO_OMBRA = "#b9b0a2"
+
+# Outlines of signs and figures, and the finer inner details.
+LINEA = 0.6
+FINE = 0.4
