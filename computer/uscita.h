@@ -11,9 +11,11 @@ namespace sorvanta {
 
 // What one lead knows of the cards still out, rebuilt at every call.
 struct Conteggio {
-    std::array<std::int16_t, 11> NonViste{}; // 1..10: 1 = that value of the suit is still unseen
-    std::int16_t NumNonViste = 0;            // unseen cards of the suit counted last
-    std::int16_t SorvantaFuori = 0;          // trumps in the player's hand or face down in the stock
+    // 1..10: 1 = the card of that value of the suit counted last is still unseen.
+    std::array<std::int16_t, 11> NonViste{};
+    std::int16_t NumNonViste = 0;
+    // Trumps in the player's hand or face down in the stock.
+    std::int16_t SorvantaFuori = 0;
 };
 
 // Unseen cards of suit s (1..4): neither taken by either side nor in the computer's hand.

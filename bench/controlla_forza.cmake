@@ -1,0 +1,22 @@
+# Runs the strength program on a few games and checks that its two lines parse and add up.
+execute_process(COMMAND ${FORZA} ${PARTITE} OUTPUT_VARIABLE uscita RESULT_VARIABLE esito)
+if(NOT esito EQUAL 0)
+    message(FATAL_ERROR "forza ended with ${esito}:\n${uscita}")
+endif()
+set(numero "([0-9]+) \\([0-9.]+% \\[[0-9.]+%, [0-9.]+%\\]\\)")
+foreach(avversario casuale avido)
+    string(REGEX MATCH
+           "avversario ${avversario}: vittorie ${numero} pareggi ${numero} sconfitte ${numero} punti medi ([0-9.]+) \\[[0-9.]+, [0-9.]+\\]"
+           riga "${uscita}")
+    if(NOT riga)
+        message(FATAL_ERROR "no line for the ${avversario} opponent in:\n${uscita}")
+    endif()
+    math(EXPR somma "${CMAKE_MATCH_1} + ${CMAKE_MATCH_2} + ${CMAKE_MATCH_3}")
+    if(NOT somma EQUAL PARTITE)
+        message(FATAL_ERROR "${avversario}: ${somma} results for ${PARTITE} games")
+    endif()
+    if(CMAKE_MATCH_4 GREATER 120)
+        message(FATAL_ERROR "${avversario}: mean points ${CMAKE_MATCH_4} above 120")
+    endif()
+endforeach()
+message(STATUS "${uscita}")
