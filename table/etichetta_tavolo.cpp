@@ -1,0 +1,66 @@
+// The label mirrors its record; its colour goes into the enabled groups of the palette only, so
+// that a disabled label keeps the platform's greyed text.
+#include "table/etichetta_tavolo.h"
+
+#include "table/caratteri.h"
+
+#include <QMouseEvent>
+
+namespace sorvanta {
+
+EtichettaTavolo::EtichettaTavolo(const QString& nome, QRect rettangolo, const StileEtichetta& stile,
+                                 QWidget* genitore)
+    : QLabel(genitore) {
+    setObjectName(nome);
+    setGeometry(rettangolo);
+    setFont(Carattere(stile.pixel, stile.grassetto));
+    setAlignment(stile.allineamento | Qt::AlignTop);
+    setWordWrap(true);
+    setTextFormat(Qt::PlainText);
+    setMargin(0);
+    setIndent(0);
+    setContentsMargins(0, 0, 0, 0);
+    if (!stile.cliccabile) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    tavolozzaBase_ = palette();
+}
+
+void EtichettaTavolo::Mostra(const Etichetta& etichetta) {
+    setText(QString::fromStdString(etichetta.Testo));
+    if (etichetta.Colore != colore_) {
+        colore_ = etichetta.Colore;
+        QPalette tavolozza = tavolozzaBase_;
+        if (colore_ != ColorePredefinito) {
+            const QColor colore(QRgb(static_cast<unsigned>(colore_)));
+            tavolozza.setColor(QPalette::Active, QPalette::WindowText, colore);
+            tavolozza.setColor(QPalette::Inactive, QPalette::WindowText, colore);
+        }
+        setPalette(tavolozza);
+    }
+    if (isEnabled() != etichetta.Enabled) {
+        setEnabled(etichetta.Enabled);
+        premuto_ = false;
+    }
+    if (isHidden() == etichetta.Visible) {
+        setVisible(etichetta.Visible);
+        premuto_ = false;
+    }
+}
+
+void EtichettaTavolo::mousePressEvent(QMouseEvent* evento) {
+    premuto_ = evento->button() == Qt::LeftButton;
+    evento->accept();
+}
+
+void EtichettaTavolo::mouseReleaseEvent(QMouseEvent* evento) {
+    const bool click = premuto_ && evento->button() == Qt::LeftButton &&
+                       rect().contains(evento->position().toPoint());
+    premuto_ = false;
+    evento->accept();
+    if (click) {
+        emit Click();
+    }
+}
+
+} // namespace sorvanta

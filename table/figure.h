@@ -1,0 +1,20 @@
+// The card pictures as pixmaps: each SVG rendered once per size and device pixel ratio, on the
+// first paint that needs it.
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+
+#include <cstdint>
+
+namespace sorvanta {
+
+// The picture's own size in logical pixels; FiguraNessuna (and any unknown number) gives the
+// design size of an empty card place, 59 x 89.
+QSize DimensioneFigura(std::int16_t figura);
+
+// The picture drawn at the given logical size for the given device pixel ratio; a null pixmap
+// for a number that has no picture. Cached for the whole run.
+QPixmap PixmapFigura(std::int16_t figura, QSize dimensione, qreal dpr);
+
+} // namespace sorvanta

@@ -1,0 +1,289 @@
+// The table window: every control at its place in its panel, the menus, and the event routing.
+#include "table/frm_sorvanta.h"
+
+#include "table/caratteri.h"
+#include "table/etichetta_tavolo.h"
+#include "table/informazioni.h"
+#include "table/miniatura.h"
+#include "table/posto_carta.h"
+
+#include "assets/nomi_figure.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+#include <utility>
+
+namespace sorvanta {
+
+namespace {
+
+constexpr QRgb ColoreTavolo = 0xC0FFFF;
+constexpr int PixelNormale = 11;    // 8.25 pt
+constexpr int PixelNome = 24;       // 18 pt, the two sides' names
+constexpr int PixelRisultato = 16;  // 12 pt, the result on the table
+constexpr int PixelRisultatoX = 18; // 13.5 pt, the result in the taken-cards view
+
+const StileEtichetta Contatore{PixelNormale, false, Qt::AlignHCenter, false};
+const StileEtichetta Invito{PixelNormale, true, Qt::AlignLeft, false};
+
+QString Nome(const char* gruppo, int indice) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(gruppo)).arg(indice);
+}
+
+QWidget* PannelloColorato(const QString& nome, QRect rettangolo, QWidget* genitore) {
+    auto* pannello = new QWidget(genitore);
+    pannello->setObjectName(nome);
+    pannello->setGeometry(rettangolo);
+    QPalette tavolozza = pannello->palette();
+    tavolozza.setColor(QPalette::Window, QColor(ColoreTavolo));
+    pannello->setPalette(tavolozza);
+    pannello->setAutoFillBackground(true);
+    return pannello;
+}
+
+} // namespace
+
+frmSorvanta::frmSorvanta(Casuale casuale, QWidget* genitore) : QMainWindow(genitore) {
+    RegistraSostituti();
+    setObjectName(QStringLiteral("frmSorvanta"));
+    setWindowTitle(QStringLiteral("Sorvanta - ") + QString::fromUtf8(CreditoAutore));
+    // The SVG icon engine renders the icon only when the window manager asks for it.
+    setWindowIcon(QIcon(QString::fromLatin1(PercorsoIcona)));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    tavolo_ = PannelloColorato(QStringLiteral("tavolo"), QRect(0, 0, 529, 474), this);
+    tavolo_->setFixedSize(529, 474);
+    tavolo_->setFont(Carattere(PixelNormale, false));
+    setCentralWidget(tavolo_);
+
+    // Creation order is stacking order: the middle of the table first, the panels above it.
+    CreaCentro();
+    CreaAreaComputer();
+    CreaAreaGiocatore();
+    CreaCarteUscite();
+    CreaMenu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    ApriInformazioni = [](QMessageBox& box) { box.exec(); };
+
+    gioco_.casuale = std::move(casuale);
+    Avvio(gioco_);
+    Aggiorna();
+}
+
+frmSorvanta::~frmSorvanta() = default;
+
+void frmSorvanta::CreaCentro() {
+    const Controlli& c = gioco_.controlli;
+    auto posto = [&](const char* nome, QPoint posizione, const Immagine& immagine) {
+        auto* widget = new PostoCarta(QLatin1String(nome), posizione, tavolo_);
+        posti_.emplace_back(widget, &immagine);
+        return widget;
+    };
+    posto("img_Com", {160, 136}, c.img_Com);
+    posto("img_Gio", {160, 240}, c.img_Gio);
+    posto("img_Sorvanta", {320, 192}, c.img_Sorvanta);
+    // The stock lies over the right edge of the trump card, so all of it takes the click.
+    auto* img_Carte = posto("img_Carte", {368, 192}, c.img_Carte);
+    connect(img_Carte, &PostoCarta::Click, this, [this] { Esegui(ClickImgCarte); });
+
+    auto etichetta = [&](const char* nome, QRect rettangolo, const StileEtichetta& stile,
+                         const Etichetta& record) {
+        etichette_.emplace_back(
+            new EtichettaTavolo(QLatin1String(nome), rettangolo, stile, tavolo_), &record);
+    };
+    etichetta("lblRis", {248, 192, 81, 49}, Invito, c.lblRis);
+    etichetta("lblRisTot", {232, 240, 129, 81}, {PixelRisultato, true, Qt::AlignHCenter, false},
+              c.lblRisTot);
+    etichetta("lblMazzo", {368, 176, 57, 17}, Contatore, c.lblMazzo);
+    etichetta("lblMazGioca", {424, 216, 81, 41}, {PixelNormale, true, Qt::AlignRight, false},
+              c.lblMazGioca);
+}
+
+void frmSorvanta::CreaAreaComputer() {
+    const Controlli& c = gioco_.controlli;
+    frameC_ = PannelloColorato(QStringLiteral("frameC"), QRect(8, 4, 457, 129), tavolo_);
+
+    auto* lblCom = new EtichettaTavolo(QStringLiteral("lblCom"), QRect(128, -8, 121, 33),
+                                       {PixelNome, true, Qt::AlignLeft, true}, frameC_);
+    etichette_.emplace_back(lblCom, &c.lblCom);
+    connect(lblCom, &EtichettaTavolo::Click, this, [this] { Esegui(ClickLblCom); });
+
+    const QPoint posizioni[] = {{360, 24}, {80, 24}, {152, 24}, {224, 24}};
+    for (std::int16_t i = 0; i <= 3; ++i) {
+        auto* widget = new PostoCarta(Nome("imgCom", i), posizioni[i], frameC_);
+        posti_.emplace_back(widget, &c.imgCom[i]);
+        connect(widget, &PostoCarta::Click, this,
+                [this, i] { Esegui([i](Gioco& g) { ClickImgCom(g, i); }); });
+    }
+    etichette_.emplace_back(
+        new EtichettaTavolo(QStringLiteral("lblComCA"), QRect(360, 8, 57, 17), Contatore, frameC_),
+        &c.lblComCA);
+    etichette_.emplace_back(new EtichettaTavolo(QStringLiteral("lblComPU"), QRect(360, 112, 57, 17),
+                                                Contatore, frameC_),
+                            &c.lblComPU);
+    etichette_.emplace_back(
+        new EtichettaTavolo(QStringLiteral("lblComGioca"), QRect(0, 0, 81, 41), Invito, frameC_),
+        &c.lblComGioca);
+}
+
+void frmSorvanta::CreaAreaGiocatore() {
+    const Controlli& c = gioco_.controlli;
+    frameG_ = PannelloColorato(QStringLiteral("frameG"), QRect(8, 336, 457, 145), tavolo_);
+
+    const QPoint posizioni[] = {{360, 16}, {80, 16}, {152, 16}, {224, 16}};
+    for (std::int16_t i = 0; i <= 3; ++i) {
+        auto* widget = new PostoCarta(Nome("imgGio", i), posizioni[i], frameG_);
+        posti_.emplace_back(widget, &c.imgGio[i]);
+        connect(widget, &PostoCarta::Click, this,
+                [this, i] { Esegui([i](Gioco& g) { ClickImgGio(g, i); }); });
+    }
+    etichette_.emplace_back(new EtichettaTavolo(QStringLiteral("lblGio"), QRect(80, 104, 201, 33),
+                                                {PixelNome, true, Qt::AlignHCenter, false},
+                                                frameG_),
+                            &c.lblGio);
+    etichette_.emplace_back(
+        new EtichettaTavolo(QStringLiteral("lblGioCA"), QRect(360, 0, 57, 17), Contatore, frameG_),
+        &c.lblGioCA);
+    etichette_.emplace_back(new EtichettaTavolo(QStringLiteral("lblGioPU"), QRect(360, 104, 57, 17),
+                                                Contatore, frameG_),
+                            &c.lblGioPU);
+    etichette_.emplace_back(
+        new EtichettaTavolo(QStringLiteral("lblGioGioca"), QRect(0, 40, 81, 41), Invito, frameG_),
+        &c.lblGioGioca);
+}
+
+void frmSorvanta::CreaCarteUscite() {
+    const Controlli& c = gioco_.controlli;
+    // Flat, a thin single-line border, the platform's window colours.
+    auto* frame = new QFrame(tavolo_);
+    frame->setObjectName(QStringLiteral("frameCarteUscite"));
+    frame->setGeometry(4, 24, 521, 417);
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setLineWidth(1);
+    QPalette piattaforma = frame->palette();
+    for (const auto ruolo : {QPalette::Window, QPalette::WindowText}) {
+        piattaforma.setBrush(ruolo, QApplication::palette().brush(ruolo));
+    }
+    frame->setPalette(piattaforma);
+    frame->setAutoFillBackground(true);
+    frameCarteUscite_ = frame;
+
+    const StileEtichetta nome{PixelNome, true, Qt::AlignLeft, false};
+    etichette_.emplace_back(
+        new EtichettaTavolo(QStringLiteral("Label1"), QRect(144, 16, 121, 33), nome, frame),
+        &c.Label1);
+    etichette_.emplace_back(
+        new EtichettaTavolo(QStringLiteral("Label2"), QRect(144, 200, 121, 33), nome, frame),
+        &c.Label2);
+    // Rows of fifteen, 32 pixels apart across and 48 down, so that the rows overlap by one.
+    for (int i = 1; i <= 40; ++i) {
+        const int x = 16 + 32 * ((i - 1) % 15);
+        const int riga = 48 * ((i - 1) / 15);
+        miniature_.emplace_back(new Miniatura(Nome("imgCpresa", i), {x, 48 + riga}, frame),
+                                &c.imgCpresa[i]);
+        miniature_.emplace_back(new Miniatura(Nome("imgGpresa", i), {x, 232 + riga}, frame),
+                                &c.imgGpresa[i]);
+    }
+    etichette_.emplace_back(
+        new EtichettaTavolo(QStringLiteral("lblRisTotX"), QRect(16, 384, 449, 33),
+                            {PixelRisultatoX, true, Qt::AlignHCenter, false}, frame),
+        &c.lblRisTotX);
+
+    cmdChiudi_ = new QPushButton(QStringLiteral("CHIUDI"), frame);
+    cmdChiudi_->setObjectName(QStringLiteral("cmdChiudi"));
+    cmdChiudi_->setGeometry(464, 376, 49, 33);
+    cmdChiudi_->setAutoDefault(false);
+    cmdChiudi_->setFocusPolicy(Qt::NoFocus);
+    connect(cmdChiudi_, &QPushButton::clicked, this, [this] { Esegui(ClickCmdChiudi); });
+}
+
+void frmSorvanta::CreaMenu() {
+    const Controlli& c = gioco_.controlli;
+    auto menu = [this](const char* nome, const char* titolo) {
+        QMenu* m = menuBar()->addMenu(QString::fromUtf8(titolo));
+        m->setObjectName(QLatin1String(nome));
+        return m;
+    };
+    auto voce = [this](QMenu* m, const char* nome, const char* testo,
+                       const std::function<void()>& azione) {
+        QAction* a = m->addAction(QString::fromUtf8(testo));
+        a->setObjectName(QLatin1String(nome));
+        connect(a, &QAction::triggered, this, azione);
+        return a;
+    };
+    auto opzione = [&](QMenu* m, const char* nome, const char* testo, void (*evento)(Gioco&),
+                       const VoceMenu& record) {
+        QAction* a = voce(m, nome, testo, [this, evento] { Esegui(evento); });
+        a->setCheckable(true);
+        voci_.emplace_back(a, &record);
+    };
+
+    QMenu* mnuFile = menu("mnuFile", "File");
+    QAction* nuova =
+        voce(mnuFile, "nmuFilePartita", "Nuova PARTITA", [this] { Esegui(MenuNuovaPartita); });
+    nuova->setShortcut(QKeySequence(Qt::Key_F2));
+    nuova->setShortcutContext(Qt::WindowShortcut);
+    voce(mnuFile, "mnuFileEsci", "Esci", [this] { close(); });
+
+    QMenu* mnuOpzioni = menu("mnuOpzioni", "Opzioni");
+    opzione(mnuOpzioni, "mnuOpzioniCoperte", "A carte coperte (normale)", MenuCoperte,
+            c.mnuOpzioniCoperte);
+    opzione(mnuOpzioni, "mnuOpzioniScoperte", "A carte scoperte", MenuScoperte,
+            c.mnuOpzioniScoperte);
+    opzione(mnuOpzioni, "mnuOpzioniAutomatica", "Risposta computer AUTOMATICA", MenuAutomatica,
+            c.mnuOpzioniAutomatica);
+    opzione(mnuOpzioni, "mnuOpzioniManuale", "Risposta computer \"manuale\"", MenuManuale,
+            c.mnuOpzioniManuale);
+
+    QMenu* mnuHelp = menu("mnuHelp", "?");
+    voce(mnuHelp, "mnuHelpInfo", "Informazioni sulla Sorvanta", [this] {
+        const auto box = CreaBoxInformazioni(this);
+        ApriInformazioni(*box);
+    });
+}
+
+void frmSorvanta::Esegui(const std::function<void(Gioco&)>& evento) {
+    evento(gioco_);
+    Aggiorna();
+}
+
+void frmSorvanta::Aggiorna() {
+    const Controlli& c = gioco_.controlli;
+    for (const auto& [widget, record] : posti_) {
+        widget->Mostra(*record);
+    }
+    for (const auto& [widget, record] : miniature_) {
+        widget->Mostra(*record);
+    }
+    for (const auto& [widget, record] : etichette_) {
+        widget->Mostra(*record);
+    }
+    for (const auto& [azione, record] : voci_) {
+        azione->setChecked(record->Checked);
+    }
+    // The view first, then the two areas, as the game sets them.
+    frameCarteUscite_->setVisible(c.frameCarteUscite.Visible);
+    frameC_->setVisible(c.frameC.Visible);
+    frameG_->setVisible(c.frameG.Visible);
+}
+
+void frmSorvanta::MostraCentrata() {
+    adjustSize();
+    if (const QScreen* schermo = screen()) {
+        const QRect disponibile = schermo->availableGeometry();
+        move(disponibile.center() - rect().center());
+    }
+    show();
+}
+
+} // namespace sorvanta

@@ -1,0 +1,67 @@
+// The table window: owns the game, passes every click and menu command to the game's event
+// procedure, and after each event makes every widget show what the control record says.
+#pragma once
+
+#include "core/gioco.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QMessageBox;
+class QPushButton;
+
+namespace sorvanta {
+
+class EtichettaTavolo;
+class Miniatura;
+class PostoCarta;
+
+class frmSorvanta : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    // Loads the window: builds every control, runs start-up with the given source and mirrors
+    // the first deal, all before the window is first shown.
+    explicit frmSorvanta(Casuale casuale, QWidget* genitore = nullptr);
+    ~frmSorvanta() override;
+
+    const Gioco& gioco() const { return gioco_; }
+
+    // Shows the window centred on its screen.
+    void MostraCentrata();
+
+    // Shows the information box and returns when it is closed; tests put a function here that
+    // inspects the box instead of waiting for a person.
+    std::function<void(QMessageBox&)> ApriInformazioni;
+
+  private:
+    void CreaAreaComputer();
+    void CreaAreaGiocatore();
+    void CreaCentro();
+    void CreaCarteUscite();
+    void CreaMenu();
+
+    // Runs one event of the game and mirrors the record it leaves.
+    void Esegui(const std::function<void(Gioco&)>& evento);
+    void Aggiorna();
+
+    Gioco gioco_;
+
+    QWidget* tavolo_ = nullptr;
+    QWidget* frameC_ = nullptr;
+    QWidget* frameG_ = nullptr;
+    QWidget* frameCarteUscite_ = nullptr;
+    QPushButton* cmdChiudi_ = nullptr;
+
+    // Each widget with the record it mirrors; the record lives in gioco_, which never moves.
+    std::vector<std::pair<PostoCarta*, const Immagine*>> posti_;
+    std::vector<std::pair<Miniatura*, const Immagine*>> miniature_;
+    std::vector<std::pair<EtichettaTavolo*, const Etichetta*>> etichette_;
+    std::vector<std::pair<QAction*, const VoceMenu*>> voci_;
+};
+
+} // namespace sorvanta

@@ -1,0 +1,66 @@
+// The card place: a plain widget resized to its picture, so that only the picture takes clicks.
+#include "table/posto_carta.h"
+
+#include "table/figure.h"
+
+#include "core/carte.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace sorvanta {
+
+PostoCarta::PostoCarta(const QString& nome, QPoint posizione, QWidget* genitore)
+    : QWidget(genitore) {
+    setObjectName(nome);
+    setGeometry(QRect(posizione, DimensioneFigura(figura_)));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void PostoCarta::Mostra(const Immagine& immagine) {
+    if (immagine.Figura != figura_) {
+        figura_ = immagine.Figura;
+        resize(DimensioneFigura(figura_));
+        // A place without a picture has nothing to click on.
+        setAttribute(Qt::WA_TransparentForMouseEvents, figura_ == FiguraNessuna);
+        update();
+    }
+    const QString tooltip = QString::fromStdString(immagine.Tooltip);
+    if (toolTip() != tooltip) {
+        setToolTip(tooltip);
+    }
+    if (isEnabled() != immagine.Enabled) {
+        setEnabled(immagine.Enabled);
+        premuto_ = false;
+    }
+    if (isHidden() == immagine.Visible) {
+        setVisible(immagine.Visible);
+        premuto_ = false;
+    }
+}
+
+void PostoCarta::paintEvent(QPaintEvent*) {
+    // Drawn the same whether enabled or not: a disabled card must not look greyed.
+    const QPixmap pixmap = PixmapFigura(figura_, size(), devicePixelRatioF());
+    if (!pixmap.isNull()) {
+        QPainter(this).drawPixmap(0, 0, pixmap);
+    }
+}
+
+void PostoCarta::mousePressEvent(QMouseEvent* evento) {
+    premuto_ = evento->button() == Qt::LeftButton;
+    evento->accept();
+}
+
+void PostoCarta::mouseReleaseEvent(QMouseEvent* evento) {
+    // A click is a press and a release of the left button on the picture itself.
+    const bool click = premuto_ && evento->button() == Qt::LeftButton &&
+                       rect().contains(evento->position().toPoint());
+    premuto_ = false;
+    evento->accept();
+    if (click) {
+        emit Click();
+    }
+}
+
+} // namespace sorvanta

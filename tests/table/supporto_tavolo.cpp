@@ -1,0 +1,312 @@
+// Helpers of the window tests: the seeded window and its twin, real clicks, and the comparison of
+// widgets with the record.
+#include "supporto_tavolo.h"
+
+#include "core/carte.h"
+#include "table/etichetta_tavolo.h"
+#include "table/miniatura.h"
+#include "table/posto_carta.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+namespace sorvanta::prova {
+
+namespace {
+
+QString Nome(const char* gruppo, int indice) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(gruppo)).arg(indice);
+}
+
+// Calls f(name, record) for every control of the record that the window shows, the library
+// excepted: its pictures are the compiled-in art and it never appears.
+template <class F> void PerOgniControllo(const Controlli& c, F&& f) {
+    f(QStringLiteral("frameC"), c.frameC);
+    f(QStringLiteral("frameG"), c.frameG);
+    f(QStringLiteral("frameCarteUscite"), c.frameCarteUscite);
+    for (int i = 0; i <= 3; ++i) {
+        f(Nome("imgCom", i), c.imgCom[i]);
+        f(Nome("imgGio", i), c.imgGio[i]);
+    }
+    f(QStringLiteral("img_Com"), c.img_Com);
+    f(QStringLiteral("img_Gio"), c.img_Gio);
+    f(QStringLiteral("img_Sorvanta"), c.img_Sorvanta);
+    f(QStringLiteral("img_Carte"), c.img_Carte);
+    for (int i = 1; i <= 40; ++i) {
+        f(Nome("imgCpresa", i), c.imgCpresa[i]);
+        f(Nome("imgGpresa", i), c.imgGpresa[i]);
+    }
+    f(QStringLiteral("lblCom"), c.lblCom);
+    f(QStringLiteral("lblComCA"), c.lblComCA);
+    f(QStringLiteral("lblComPU"), c.lblComPU);
+    f(QStringLiteral("lblComGioca"), c.lblComGioca);
+    f(QStringLiteral("lblGio"), c.lblGio);
+    f(QStringLiteral("lblGioCA"), c.lblGioCA);
+    f(QStringLiteral("lblGioPU"), c.lblGioPU);
+    f(QStringLiteral("lblGioGioca"), c.lblGioGioca);
+    f(QStringLiteral("lblRis"), c.lblRis);
+    f(QStringLiteral("lblRisTot"), c.lblRisTot);
+    f(QStringLiteral("lblMazzo"), c.lblMazzo);
+    f(QStringLiteral("lblMazGioca"), c.lblMazGioca);
+    f(QStringLiteral("Label1"), c.Label1);
+    f(QStringLiteral("Label2"), c.Label2);
+    f(QStringLiteral("lblRisTotX"), c.lblRisTotX);
+    f(QStringLiteral("mnuOpzioniCoperte"), c.mnuOpzioniCoperte);
+    f(QStringLiteral("mnuOpzioniScoperte"), c.mnuOpzioniScoperte);
+    f(QStringLiteral("mnuOpzioniAutomatica"), c.mnuOpzioniAutomatica);
+    f(QStringLiteral("mnuOpzioniManuale"), c.mnuOpzioniManuale);
+}
+
+// The size a card place takes for each picture: the art's own sizes, and the design size of
+// the place while it shows nothing.
+QSize DimensioneAttesa(std::int16_t figura) {
+    if (figura == FiguraDorso) {
+        return {56, 90};
+    }
+    if (figura >= 1 && figura <= FiguraGabola) {
+        return {58, 89};
+    }
+    return {59, 89};
+}
+
+QString Booleano(bool b) {
+    return b ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+void ConfrontaStato(QStringList& d, const QString& nome, const QWidget* w, bool visible,
+                    bool enabled) {
+    if (w->isHidden() == visible) {
+        d << nome + QStringLiteral(": Visible ") + Booleano(!w->isHidden()) +
+                 QStringLiteral(" not ") + Booleano(visible);
+    }
+    if (w->isEnabled() != enabled) {
+        d << nome + QStringLiteral(": Enabled ") + Booleano(w->isEnabled()) +
+                 QStringLiteral(" not ") + Booleano(enabled);
+    }
+}
+
+struct ConfrontoWidget {
+    const frmSorvanta& finestra;
+    QStringList& d;
+
+    void operator()(const QString& nome, const Immagine& r) const {
+        if (auto* posto = finestra.findChild<PostoCarta*>(nome)) {
+            if (posto->Figura() != r.Figura) {
+                d << QStringLiteral("%1: Figura %2 not %3")
+                         .arg(nome)
+                         .arg(posto->Figura())
+                         .arg(r.Figura);
+            }
+            if (posto->size() != DimensioneAttesa(r.Figura)) {
+                d << QStringLiteral("%1: size %2x%3")
+                         .arg(nome)
+                         .arg(posto->width())
+                         .arg(posto->height());
+            }
+            Comuni(nome, posto, r);
+        } else if (auto* miniatura = finestra.findChild<Miniatura*>(nome)) {
+            if (miniatura->Figura() != r.Figura) {
+                d << QStringLiteral("%1: Figura %2 not %3")
+                         .arg(nome)
+                         .arg(miniatura->Figura())
+                         .arg(r.Figura);
+            }
+            if (miniatura->size() != QSize(32, 49)) {
+                d << nome + QStringLiteral(": not 32 x 49");
+            }
+            Comuni(nome, miniatura, r);
+        } else {
+            d << nome + QStringLiteral(": no picture widget");
+        }
+    }
+
+    void Comuni(const QString& nome, const QWidget* w, const Immagine& r) const {
+        if (w->toolTip() != QString::fromStdString(r.Tooltip)) {
+            d << nome + QStringLiteral(": tooltip \"") + w->toolTip() + QStringLiteral("\"");
+        }
+        ConfrontaStato(d, nome, w, r.Visible, r.Enabled);
+    }
+
+    void operator()(const QString& nome, const Etichetta& r) const {
+        auto* etichetta = finestra.findChild<EtichettaTavolo*>(nome);
+        if (etichetta == nullptr) {
+            d << nome + QStringLiteral(": no label");
+            return;
+        }
+        if (etichetta->text() != QString::fromStdString(r.Testo)) {
+            d << nome + QStringLiteral(": text \"") + etichetta->text() + QStringLiteral("\"");
+        }
+        // The platform's text colour is what the label's panel would give it.
+        const QColor atteso =
+            r.Colore == ColorePredefinito
+                ? etichetta->parentWidget()->palette().color(QPalette::Active, QPalette::WindowText)
+                : QColor(QRgb(static_cast<unsigned>(r.Colore)));
+        for (const auto gruppo : {QPalette::Active, QPalette::Inactive}) {
+            const QColor reale = etichetta->palette().color(gruppo, QPalette::WindowText);
+            if (reale != atteso) {
+                d << nome + QStringLiteral(": colour ") + reale.name() + QStringLiteral(" not ") +
+                         atteso.name();
+            }
+        }
+        ConfrontaStato(d, nome, etichetta, r.Visible, r.Enabled);
+    }
+
+    void operator()(const QString& nome, const Pannello& r) const {
+        const QWidget* w = Widget(finestra, nome);
+        if (w == nullptr) {
+            d << nome + QStringLiteral(": no panel");
+            return;
+        }
+        ConfrontaStato(d, nome, w, r.Visible, true);
+    }
+
+    void operator()(const QString& nome, const VoceMenu& r) const {
+        auto* azione = finestra.findChild<QAction*>(nome);
+        if (azione == nullptr) {
+            d << nome + QStringLiteral(": no menu item");
+        } else if (azione->isChecked() != r.Checked) {
+            d << nome + QStringLiteral(": Checked ") + Booleano(azione->isChecked());
+        }
+    }
+};
+
+QString Descrivi(const Immagine& r) {
+    return QStringLiteral(" Figura=%1 Tooltip=\"%2\" Visible=%3 Enabled=%4")
+        .arg(r.Figura)
+        .arg(QString::fromStdString(r.Tooltip), Booleano(r.Visible), Booleano(r.Enabled));
+}
+
+QString Descrivi(const Etichetta& r) {
+    return QStringLiteral(" Testo=\"%1\" Colore=%2 Visible=%3 Enabled=%4")
+        .arg(QString::fromStdString(r.Testo))
+        .arg(r.Colore)
+        .arg(Booleano(r.Visible), Booleano(r.Enabled));
+}
+
+QString Descrivi(const Pannello& r) {
+    return QStringLiteral(" Visible=") + Booleano(r.Visible);
+}
+
+QString Descrivi(const VoceMenu& r) {
+    return QStringLiteral(" Checked=") + Booleano(r.Checked);
+}
+
+} // namespace
+
+Tavolo::Tavolo(std::uint64_t seme) : finestra(std::make_unique<frmSorvanta>(CasualeDaSeme(seme))) {
+    gemello.casuale = CasualeDaSeme(seme);
+    Avvio(gemello);
+}
+
+bool MostraEAttendi(frmSorvanta& finestra) {
+    finestra.show();
+    finestra.activateWindow();
+    return QTest::qWaitForWindowExposed(&finestra) && QTest::qWaitForWindowActive(&finestra);
+}
+
+QWidget* Widget(const frmSorvanta& finestra, const QString& nome) {
+    return finestra.findChild<QWidget*>(nome);
+}
+
+void ClickInFinestra(frmSorvanta& finestra, QPoint punto) {
+    QTest::mouseClick(finestra.windowHandle(), Qt::LeftButton, Qt::NoModifier, punto);
+}
+
+void ClickSu(frmSorvanta& finestra, const QString& nome, std::optional<QPoint> punto) {
+    QWidget* w = Widget(finestra, nome);
+    Q_ASSERT(w != nullptr);
+    ClickInFinestra(finestra, w->mapTo(&finestra, punto.value_or(w->rect().center())));
+}
+
+bool ClickMenu(frmSorvanta& finestra, const QString& menu, const QString& voce) {
+    auto* m = finestra.findChild<QMenu*>(menu);
+    auto* azione = finestra.findChild<QAction*>(voce);
+    Q_ASSERT(m != nullptr && azione != nullptr);
+    QMenuBar* barra = finestra.menuBar();
+    ClickInFinestra(finestra,
+                    barra->mapTo(&finestra, barra->actionGeometry(m->menuAction()).center()));
+    if (!QTest::qWaitFor([m] { return m->isVisible(); })) {
+        return false;
+    }
+    QTest::mouseClick(m->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      m->actionGeometry(azione).center());
+    return QTest::qWaitFor([m] { return !m->isVisible(); });
+}
+
+QString NomeControllo(const Evento& evento) {
+    switch (evento.Tipo) {
+    case TipoEvento::ImgGio:
+        return Nome("imgGio", evento.Indice);
+    case TipoEvento::ImgCom:
+        return Nome("imgCom", evento.Indice);
+    case TipoEvento::LblCom:
+        return QStringLiteral("lblCom");
+    case TipoEvento::ImgCarte:
+        return QStringLiteral("img_Carte");
+    case TipoEvento::CmdChiudi:
+        return QStringLiteral("cmdChiudi");
+    default:
+        return {};
+    }
+}
+
+std::vector<Evento> ClickDaiWidget(const frmSorvanta& finestra) {
+    std::vector<Evento> candidati;
+    for (std::int16_t i = 0; i <= 3; ++i) {
+        candidati.push_back({TipoEvento::ImgGio, i});
+    }
+    for (std::int16_t i = 0; i <= 3; ++i) {
+        candidati.push_back({TipoEvento::ImgCom, i});
+    }
+    candidati.push_back({TipoEvento::LblCom});
+    candidati.push_back({TipoEvento::ImgCarte});
+    candidati.push_back({TipoEvento::CmdChiudi});
+
+    std::vector<Evento> cliccabili;
+    for (const Evento& e : candidati) {
+        const QWidget* w = Widget(finestra, NomeControllo(e));
+        if (w == nullptr || !w->isVisible() || !w->isEnabled()) {
+            continue;
+        }
+        const QPoint centro = w->mapTo(&finestra, w->rect().center());
+        if (finestra.childAt(centro) == w) {
+            cliccabili.push_back(e);
+        }
+    }
+    return cliccabili;
+}
+
+QStringList Differenze(const frmSorvanta& finestra, const Controlli& controlli) {
+    QStringList d;
+    PerOgniControllo(controlli, ConfrontoWidget{finestra, d});
+    return d;
+}
+
+QStringList DifferenzeGioco(const Gioco& atteso, const Gioco& reale) {
+    QStringList d;
+    if (!(atteso.partita == reale.partita)) {
+        d << QStringLiteral("Partita");
+    }
+    // Both records visited in the same order, each control written out as one line.
+    auto righe = [](const Controlli& c) {
+        QStringList r;
+        PerOgniControllo(c, [&r](const QString& nome, const auto& x) { r << nome + Descrivi(x); });
+        return r;
+    };
+    const QStringList attese = righe(atteso.controlli);
+    const QStringList reali = righe(reale.controlli);
+    for (qsizetype i = 0; i < attese.size(); ++i) {
+        if (attese[i] != reali[i]) {
+            d << reali[i] + QStringLiteral(" instead of ") + attese[i];
+        }
+    }
+    if (d.isEmpty() && !(atteso.controlli == reale.controlli)) {
+        d << QStringLiteral("the picture library");
+    }
+    return d;
+}
+
+} // namespace sorvanta::prova

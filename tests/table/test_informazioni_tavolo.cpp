@@ -1,0 +1,101 @@
+// The information box: a modal warning box titled "Sorvanta" with one OK button and the seven
+// lines of text, each shown whole; opened from the menu without blocking the test.
+#include "supporto_tavolo.h"
+
+#include "core/gioco.h"
+#include "table/informazioni.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+using namespace sorvanta;
+using namespace sorvanta::prova;
+
+namespace {
+
+const QStringList Righe = {
+    "SORVANTA (versione 2.0.0)",
+    "",
+    "Applicazione didattica per simulare il gioco della 'sorvanta'",
+    "tra un giocatore e il computer.",
+    "(programma ottimizzato per schermo con risoluzione 800 X 600 pixel)",
+    "",
+    QString::fromUtf8(CreditoAutore),
+};
+
+void VerificaBox(QMessageBox& box) {
+    QCOMPARE(box.windowTitle(), QStringLiteral("Sorvanta"));
+    QCOMPARE(box.icon(), QMessageBox::Warning);
+    QCOMPARE(box.standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box.buttons().size(), 1);
+    QCOMPARE(box.textFormat(), Qt::PlainText);
+    QCOMPARE(box.text().split(QLatin1Char('\n')), Righe);
+    QVERIFY(!box.text().contains(QLatin1Char('\r')));
+}
+
+} // namespace
+
+class TestInformazioniTavolo : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void box_dal_menu() {
+        Tavolo t(3);
+        int aperture = 0;
+        t.finestra->ApriInformazioni = [&](QMessageBox& box) {
+            ++aperture;
+            VerificaBox(box);
+            QCOMPARE(box.parentWidget(), t.finestra.get());
+        };
+        QVERIFY(MostraEAttendi(*t.finestra));
+        t.finestra->findChild<QAction*>("mnuHelpInfo")->trigger();
+        QCOMPARE(aperture, 1);
+        // The box changes nothing of the game.
+        QVERIFY(DifferenzeGioco(t.gemello, t.finestra->gioco()).isEmpty());
+    }
+
+    // Shown, no line is wrapped, whatever the screen's width.
+    void righe_intere() {
+        const auto box = CreaBoxInformazioni(nullptr);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        auto* etichetta = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(etichetta != nullptr);
+        for (const QString& riga : Righe) {
+            QVERIFY2(etichetta->fontMetrics().horizontalAdvance(riga) <=
+                         etichetta->contentsRect().width(),
+                     qPrintable(riga));
+        }
+        const int righeAlte = etichetta->fontMetrics().lineSpacing() * int(Righe.size());
+        QVERIFY(etichetta->height() < righeAlte + etichetta->fontMetrics().lineSpacing());
+    }
+
+    // The window's own way of showing it: modal, and closed by its OK button.
+    void modale_chiusa_con_ok() {
+        Tavolo t(3);
+        QVERIFY(MostraEAttendi(*t.finestra));
+        QString titolo;
+        bool modale = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return;
+            }
+            titolo = box->windowTitle();
+            modale = box->isModal();
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        t.finestra->findChild<QAction*>("mnuHelpInfo")->trigger();
+        QCOMPARE(titolo, QStringLiteral("Sorvanta"));
+        QVERIFY(modale);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+};
+
+QTEST_MAIN(TestInformazioniTavolo)
+#include "test_informazioni_tavolo.moc"
