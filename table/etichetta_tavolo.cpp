@@ -40,25 +40,20 @@ void EtichettaTavolo::Mostra(const Etichetta& etichetta) {
     }
     if (isEnabled() != etichetta.Enabled) {
         setEnabled(etichetta.Enabled);
-        premuto_ = false;
+        click_.Annulla();
     }
     if (isHidden() == etichetta.Visible) {
         setVisible(etichetta.Visible);
-        premuto_ = false;
+        click_.Annulla();
     }
 }
 
 void EtichettaTavolo::mousePressEvent(QMouseEvent* evento) {
-    premuto_ = evento->button() == Qt::LeftButton;
-    evento->accept();
+    click_.Premi(evento);
 }
 
 void EtichettaTavolo::mouseReleaseEvent(QMouseEvent* evento) {
-    const bool click = premuto_ && evento->button() == Qt::LeftButton &&
-                       rect().contains(evento->position().toPoint());
-    premuto_ = false;
-    evento->accept();
-    if (click) {
+    if (click_.Rilascia(evento, rect())) {
         emit Click();
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/controlli.h"
+#include "table/click_sinistro.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -37,7 +38,7 @@ class EtichettaTavolo : public QLabel {
   private:
     QPalette tavolozzaBase_;
     Rgb colore_ = ColorePredefinito;
-    bool premuto_ = false;
+    ClickSinistro click_;
 };
 
 } // namespace sorvanta

@@ -10,7 +10,7 @@
 namespace sorvanta {
 
 // The picture's own size in logical pixels; FiguraNessuna (and any unknown number) gives the
-// design size of an empty card place, 59 x 89.
+// size of an empty card place, 59 x 89.
 QSize DimensioneFigura(std::int16_t figura);
 
 // The picture drawn at the given logical size for the given device pixel ratio; a null pixmap

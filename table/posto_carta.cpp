@@ -31,11 +31,11 @@ void PostoCarta::Mostra(const Immagine& immagine) {
     }
     if (isEnabled() != immagine.Enabled) {
         setEnabled(immagine.Enabled);
-        premuto_ = false;
+        click_.Annulla();
     }
     if (isHidden() == immagine.Visible) {
         setVisible(immagine.Visible);
-        premuto_ = false;
+        click_.Annulla();
     }
 }
 
@@ -48,17 +48,11 @@ void PostoCarta::paintEvent(QPaintEvent*) {
 }
 
 void PostoCarta::mousePressEvent(QMouseEvent* evento) {
-    premuto_ = evento->button() == Qt::LeftButton;
-    evento->accept();
+    click_.Premi(evento);
 }
 
 void PostoCarta::mouseReleaseEvent(QMouseEvent* evento) {
-    // A click is a press and a release of the left button on the picture itself.
-    const bool click = premuto_ && evento->button() == Qt::LeftButton &&
-                       rect().contains(evento->position().toPoint());
-    premuto_ = false;
-    evento->accept();
-    if (click) {
+    if (click_.Rilascia(evento, rect())) {
         emit Click();
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/controlli.h"
+#include "table/click_sinistro.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -31,7 +32,7 @@ class PostoCarta : public QWidget {
 
   private:
     std::int16_t figura_ = -1;
-    bool premuto_ = false;
+    ClickSinistro click_;
 };
 
 } // namespace sorvanta

@@ -2,6 +2,8 @@
 // the computer's hand, the card led and the cards already taken.
 #pragma once
 
+#include "carte_di_prova.h"
+
 #include "core/carte.h"
 #include "core/partita.h"
 
@@ -11,14 +13,6 @@
 
 namespace sorvanta::prova {
 
-inline constexpr std::int16_t Spadi = 1, Coppe = 2, Denari = 3, Bastoni = 4;
-inline constexpr std::int16_t Asse = 1, Due = 2, Tre = 3, Quattro = 4, Cinque = 5, Sei = 6,
-                              Sette = 7, Fante = 8, Cavallo = 9, Re = 10;
-
-struct Carta {
-    std::int16_t valore = 0;
-    std::int16_t seme = 0;
-};
 inline constexpr Carta Vuoto{}; // an emptied slot reads value 0 and suit 0
 
 // The computer's hand in slots 1..3; the card the player has led; nothing taken; CarteDaGiocare

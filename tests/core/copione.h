@@ -2,6 +2,8 @@
 // so a test fixes every card dealt and drawn and who leads.
 #pragma once
 
+#include "carte_di_prova.h"
+
 #include "core/casuale.h"
 #include "core/gioco.h"
 
@@ -14,15 +16,7 @@
 
 namespace sorvanta::copione {
 
-inline constexpr std::int16_t Spadi = 1, Coppe = 2, Denari = 3, Bastoni = 4;
-inline constexpr std::int16_t Asse = 1, Due = 2, Tre = 3, Quattro = 4, Cinque = 5, Sei = 6,
-                              Sette = 7, Fante = 8, Cavallo = 9, Re = 10;
-
-struct Carta {
-    std::int16_t valore = 0;
-    std::int16_t seme = 0;
-    bool operator==(const Carta&) const = default;
-};
+using namespace sorvanta::prova;
 
 // A value r with floor(10 * r) = cifra.
 constexpr double Cifra(int cifra) {

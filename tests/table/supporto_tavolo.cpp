@@ -60,8 +60,8 @@ template <class F> void PerOgniControllo(const Controlli& c, F&& f) {
     f(QStringLiteral("mnuOpzioniManuale"), c.mnuOpzioniManuale);
 }
 
-// The size a card place takes for each picture: the art's own sizes, and the design size of
-// the place while it shows nothing.
+// The size a card place takes for each picture: the art's own sizes, and 59 x 89 while it
+// shows nothing.
 QSize DimensioneAttesa(std::int16_t figura) {
     if (figura == FiguraDorso) {
         return {56, 90};

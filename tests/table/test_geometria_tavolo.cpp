@@ -41,7 +41,7 @@ constexpr Qt::Alignment S = Qt::AlignLeft;
 constexpr Qt::Alignment C = Qt::AlignHCenter;
 constexpr Qt::Alignment D = Qt::AlignRight;
 
-// The card places have the design size 59 x 89 and take the size of the picture they show.
+// The card places are 59 x 89 while empty and take the size of the picture they show.
 const Controllo Tabella[] = {
     {"frameC", "tavolo", 8, 4, 457, 129, Nessuno, 0, false, S, nullptr, ""},
     {"lblCom", "frameC", 128, -8, 121, 33, 0x0000C0, 24, true, S, "computer", nullptr},
