@@ -1,7 +1,9 @@
 """The three court figures (Fante, Cavallo, Re), drawn on a 58 x 89 face in the suit's colours."""
 
+import math
+
 from segni import segno
-from svg_tela import poligono
+from svg_tela import liscia, poligono
 from tavolozza import (BARBA, BIANCO, BLU, BLU_SCURO, CAPELLI, CAVALLO, CAVALLO_OMBRA, FINE,
                        INK, LEGNO_SCURO, LINEA, ORO, ORO_CHIARO, ORO_SCURO, PELLE, PELLE_SCURA,
                        ROSSO, ROSSO_SCURO, VERDE, VERDE_SCURO, GIALLO, GIALLO_SCURO)
@@ -62,14 +64,78 @@ def _segno_in_mano(t, seme, x, y, grande):
     _mano(t, x, y)
 
 
-def _gamba(t, x, y, xg, yg, xp, colore):
-    """A horse's leg from the body (x, y) through the knee or hock (xg, yg) to the hoof."""
-    yp = BASE_Y - 1.6
-    t.path(poligono([(x - 1.5, y), (x + 1.5, y), (xg + 1.1, yg), (xp + 0.9, yp - 2),
-                     (xp + 1.1, yp), (xp - 1.1, yp), (xp - 0.9, yp - 2), (xg - 1.1, yg)]),
-           fill=colore, sw=LINEA)
-    t.path(poligono([(xp - 1.25, yp), (xp + 1.25, yp), (xp + 1.5, BASE_Y), (xp - 1.5, BASE_Y)]),
-           fill=INK, sw=FINE)
+def _zampa(t, punti, colore):
+    """A horse's leg along (x, y, half width) points from the body to the top of the hoof."""
+    sinistra, destra = [], []
+    for i, (x, y, w) in enumerate(punti):
+        xa, ya, _ = punti[max(i - 1, 0)]
+        xb, yb, _ = punti[min(i + 1, len(punti) - 1)]
+        dx, dy = xb - xa, yb - ya
+        n = math.hypot(dx, dy)
+        nx, ny = -dy / n * w, dx / n * w
+        sinistra.append((x + nx, y + ny))
+        destra.append((x - nx, y - ny))
+    t.path(poligono(sinistra + destra[::-1]), fill=colore, sw=LINEA)
+    # The hoof continues the last stretch of the leg, a little wider at its sole.
+    (xa, ya, _), (x, y, w) = punti[-2], punti[-1]
+    n = math.hypot(x - xa, y - ya)
+    ux, uy = (x - xa) / n, (y - ya) / n
+    h, a, b = 1.9, w + 0.1, w + 0.55
+    t.path(poligono([(x - uy * a, y + ux * a), (x + uy * a, y - ux * a),
+                     (x + ux * h + uy * b, y + uy * h - ux * b),
+                     (x + ux * h - uy * b, y + uy * h + ux * b)]), fill=INK, sw=FINE)
+
+
+def _destriero(t):
+    """A white horse walking to the right with its near foreleg raised; its back is free for
+    the rider's saddle cloth."""
+    # Far legs in shade, then the tail and the near legs, the foreleg raised and bent at the knee.
+    _zampa(t, [(21.6, 56.5, 3.0), (20.8, 62.6, 2.2), (19.2, 67.6, 1.35), (19.7, 72.6, 1.05),
+               (20.1, 73.7, 1.25), (20.9, 75.1, 1.05)], CAVALLO_OMBRA)
+    _zampa(t, [(36.2, 57.5, 2.8), (35.6, 62.2, 2.1), (35.7, 67.4, 1.45), (35.8, 72.6, 1.05),
+               (36.1, 73.7, 1.25), (36.9, 75.1, 1.05)], CAVALLO_OMBRA)
+    t.path(liscia([(14.2, 49.4), (11.2, 50.2), (9.2, 53.6), (8.6, 59), (9.0, 64.2), (9.8, 67.4),
+                   (10.6, 63.6), (11.6, 58.6), (12.8, 55.2), (14.8, 52.8)]), fill=CAPELLI, sw=FINE)
+    t.path(liscia([(11.6, 52.6), (10.4, 57.6), (10.2, 63.4)], chiuso=False), stroke=LEGNO_SCURO,
+           sw=FINE)
+    _zampa(t, [(16.6, 55.6, 3.4), (15.9, 62.0, 2.4), (13.9, 67.4, 1.4), (14.4, 72.6, 1.05),
+               (14.8, 73.7, 1.25), (15.6, 75.1, 1.05)], CAVALLO)
+    _zampa(t, [(38.6, 57.2, 3.0), (39.6, 60.8, 2.3), (43.0, 64.4, 1.5), (42.6, 68.6, 1.05),
+               (42.6, 69.7, 1.25), (42.1, 71.0, 1.05)], CAVALLO)
+    # Body and neck in one outline, the crest arching up to the poll.
+    t.path(liscia([(32.6, 46.4), (27, 48), (21, 47.9), (16, 47.3), (12.8, 49.8), (12.3, 54.4),
+                   (14.2, 59.4), (19.5, 62.1), (28, 62.6), (35, 61.4), (39.6, 58.6), (42.2, 54.2),
+                   (43.6, 49.4), (45.4, 45.2), (46.4, 42.6), (43.4, 36.4), (39.6, 37.4),
+                   (35.8, 41.4)]), fill=CAVALLO, sw=LINEA)
+    t.path(liscia([(38.2, 50.6), (39.4, 54.6), (38.8, 58.4)], chiuso=False), stroke=CAVALLO_OMBRA,
+           sw=FINE)
+    # Far ear, head, near ear, eye, nostril and mouth.
+    t.path(poligono([(41.6, 36.4), (40.9, 32.5), (43.2, 35.2)]), fill=CAVALLO_OMBRA, sw=FINE)
+    t.path(liscia([(42.4, 35.0), (45.2, 36.2), (49.6, 40.4), (52.2, 43.0), (52.4, 45.0),
+                   (50.8, 46.4), (48.6, 46.2), (45.8, 45.4), (43.8, 43.2), (42.4, 39.6)]),
+           fill=CAVALLO, sw=LINEA)
+    t.path(poligono([(42.8, 35.6), (43.5, 31.6), (45.2, 35.4)]), fill=CAVALLO, sw=FINE)
+    t.cerchio(45.8, 38.8, 0.55, fill=INK, stroke="none")
+    t.cerchio(51.3, 44.1, 0.35, fill=INK, stroke="none")
+    t.linea([(52.2, 45.6), (50.8, 45.5)], stroke=INK, sw=FINE)
+    # Bridle.
+    t.linea([(43.4, 36.0), (45.6, 41.2), (50.6, 45.4)], stroke=LEGNO_SCURO, sw=FINE)
+    t.linea([(48.8, 40.2), (49.4, 46.2)], stroke=LEGNO_SCURO, sw=FINE)
+    # Mane along the crest in locks, and the forelock between the ears.
+    ciuffi = []
+    for k in range(8):
+        f = k / 7
+        x = (1 - f) ** 2 * 42.4 + 2 * f * (1 - f) * 37.2 + f * f * 32.2
+        y = (1 - f) ** 2 * 35.4 + 2 * f * (1 - f) * 38.0 + f * f * 46.8
+        ciuffi.append((x, y))
+    # Smooth along the crest, the locks falling onto the near side of the neck.
+    cresta = [(x - 0.7, y - 0.6) for x, y in ciuffi]
+    ciocche = []
+    for (xa, ya), (xb, yb) in zip(ciuffi[::-1], ciuffi[-2::-1]):
+        ciocche += [(xa + 0.9, ya + 0.8), ((xa + xb) / 2 + 1.9, (ya + yb) / 2 + 2.9)]
+    ciocche.append((ciuffi[0][0] + 0.9, ciuffi[0][1] + 0.8))
+    t.path(poligono(cresta + ciocche), fill=CAPELLI, sw=FINE)
+    t.path(poligono([(43.0, 35.2), (45.6, 36.4), (44.2, 38.0)]), fill=CAPELLI, sw=FINE)
 
 
 def fante(t, seme):
@@ -110,6 +176,24 @@ def fante(t, seme):
     _segno_in_mano(t, seme, 39, 40.6, 1.0)
 
 
+def _scettro(t, piede, cima):
+    """A gold sceptre from its foot to a knop and ball at its top."""
+    (xa, ya), (xb, yb) = piede, cima
+    n = math.hypot(xb - xa, yb - ya)
+    ux, uy = (xb - xa) / n, (yb - ya) / n
+    w = 0.62
+    t.path(poligono([(xa - uy * w, ya + ux * w), (xa + uy * w, ya - ux * w),
+                     (xb + uy * w, yb - ux * w), (xb - uy * w, yb + ux * w)]), fill=ORO, sw=FINE)
+    t.cerchio(xa, ya, 0.85, fill=ORO, sw=FINE)
+    t.ellisse(xb, yb, 1.25, 1.25, fill=ORO_SCURO, sw=FINE)
+    t.cerchio(xb + ux * 2.1, yb + uy * 2.1, 1.55, fill=ORO, sw=FINE)
+    t.cerchio(xb + ux * 2.1 - 0.45, yb + uy * 2.1 - 0.45, 0.5, fill=ORO_CHIARO, stroke="none")
+    # A small gold point on the ball.
+    punta = [(3.4, 0), (4.3, 0.7), (5.4, 0), (4.3, -0.7)]
+    t.path(poligono([(xb + ux * a - uy * b, yb + uy * a + ux * b) for a, b in punta]), fill=ORO,
+           sw=FINE)
+
+
 def re(t, seme):
     """A crowned, bearded king in a long ermine-trimmed mantle, the sign raised in one hand."""
     p, ps, s = COLORI[seme]
@@ -140,7 +224,8 @@ def re(t, seme):
     for x, y in ((21.6, 33.4), (24.6, 34.8), (27.6, 34.8), (30.6, 33.4)):
         t.path("M %g %g L %g %g L %g %g Z" % (x - 0.45, y + 0.5, x, y - 0.8, x + 0.45, y + 0.5),
                fill=INK, stroke="none")
-    # Left hand holds the mantle, right hand raises the sign.
+    # Left hand holds a short sceptre against the mantle, right hand raises the sign.
+    _scettro(t, (20.9, 55.4), (16.5, 38.4))
     _mano(t, 19.6, 50)
     t.path("M 31.8 33.6 C 35.2 34.4 37.6 37 38.8 39.4 L 36.4 41 C 35.2 39 33.4 37.6 31 37 Z",
            fill=ps, sw=LINEA)
@@ -160,30 +245,7 @@ def re(t, seme):
 def cavallo(t, seme):
     """A rider on a four-legged horse walking to the right, the sign raised in his hand."""
     p, ps, s = COLORI[seme]
-    # Far legs in shade, then the near legs, all on the band.
-    _gamba(t, 20.0, 58, 20.8, 67, 20.0, CAVALLO_OMBRA)
-    _gamba(t, 34.8, 58, 35.6, 66.5, 36.8, CAVALLO_OMBRA)
-    _gamba(t, 16.0, 58, 14.2, 67, 15.0, CAVALLO)
-    _gamba(t, 37.8, 58, 38.4, 66.5, 39.6, CAVALLO)
-    # Tail, body, neck, head and mane.
-    t.path("M 14.6 50.6 C 9.8 51.6 8.8 58 9.6 67 C 11.2 62 12.4 57 15.2 54 Z", fill=CAPELLI,
-           sw=FINE)
-    t.path("M 14 52 C 14 48 20 47 27 47.6 C 33 48.2 37 46.6 39.4 50 C 41.4 53 40.4 59.6 36.4 61.6 "
-           "C 30 63.6 20 63.6 16 61.6 C 13 60 13.4 55 14 52 Z", fill=CAVALLO, sw=LINEA)
-    t.path("M 34 50 C 36 45 38.6 41 41.2 36.6 L 46 39.2 C 44 43 42.2 48 40.8 53.4 Z",
-           fill=CAVALLO, sw=LINEA)
-    t.path("M 40.8 36.6 C 42.4 33.6 45.6 34.2 47.2 36.4 L 51.8 42.6 C 52.8 44.2 51.2 46.2 49.2 45.4 "
-           "L 44 41.8 Z", fill=CAVALLO, sw=LINEA)
-    t.path("M 42 36 L 42.4 32.4 L 44.4 35.2 Z", fill=CAVALLO, sw=FINE)
-    t.cerchio(45.2, 38.4, 0.5, fill=INK, stroke="none")
-    t.cerchio(50.4, 44.2, 0.35, fill=INK, stroke="none")
-    criniera = [(43.4, 36.2), (42.2, 33.6)]
-    for k in range(6):
-        f = k / 5
-        x, y = 41.6 - 6.6 * f, 35.0 + 13.0 * f
-        criniera += [(x - 1.9, y + 0.6), (x - 0.6, y + 1.6)]
-    criniera += [(36.6, 48.8), (38.6, 44.6), (40.4, 40.6)]
-    t.path(poligono(criniera), fill=CAPELLI, sw=FINE)
+    _destriero(t)
     # Saddle cloth with a gold hem.
     t.path("M 20.6 47.6 L 33.4 48 L 33.8 58 C 29 60 24.6 60 20.2 58 Z", fill=p, sw=LINEA)
     t.path("M 20.3 56.4 C 24.6 58.4 29 58.4 33.7 56.4 L 33.8 58 C 29 60 24.6 60 20.2 58 Z",
@@ -197,7 +259,7 @@ def cavallo(t, seme):
            fill=LEGNO_SCURO, sw=FINE)
     t.path("M 22.8 44.6 L 31.4 44.6 L 31.6 46.2 L 22.7 46.2 Z", fill=LEGNO_SCURO, sw=FINE)
     # Reins from the left hand to the bit.
-    t.linea([(33.6, 43.8), (50.6, 43.6)], stroke=LEGNO_SCURO, sw=FINE)
+    t.linea([(33.6, 43.8), (41.6, 44.6), (50.6, 45.4)], stroke=LEGNO_SCURO, sw=FINE)
     t.path("M 24 35.2 C 26.4 38 29.6 41.6 33 43 L 32.8 45 C 29 44 25.6 41 23.2 38.2 Z",
            fill=ps, sw=LINEA)
     _mano(t, 33.6, 43.8)
