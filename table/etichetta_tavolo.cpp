@@ -3,6 +3,7 @@
 #include "table/etichetta_tavolo.h"
 
 #include "table/caratteri.h"
+#include "table/stato_widget.h"
 
 #include <QMouseEvent>
 
@@ -38,12 +39,7 @@ void EtichettaTavolo::Mostra(const Etichetta& etichetta) {
         }
         setPalette(tavolozza);
     }
-    if (isEnabled() != etichetta.Enabled) {
-        setEnabled(etichetta.Enabled);
-        click_.Annulla();
-    }
-    if (isHidden() == etichetta.Visible) {
-        setVisible(etichetta.Visible);
+    if (MostraStato(*this, etichetta.Visible, etichetta.Enabled)) {
         click_.Annulla();
     }
 }

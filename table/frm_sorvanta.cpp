@@ -96,17 +96,30 @@ void frmSorvanta::CreaCentro() {
     auto* img_Carte = posto("img_Carte", {368, 192}, c.img_Carte);
     connect(img_Carte, &PostoCarta::Click, this, [this] { Esegui(ClickImgCarte); });
 
-    auto etichetta = [&](const char* nome, QRect rettangolo, const StileEtichetta& stile,
-                         const Etichetta& record) {
-        etichette_.emplace_back(
-            new EtichettaTavolo(QLatin1String(nome), rettangolo, stile, tavolo_), &record);
-    };
-    etichetta("lblRis", {248, 192, 81, 49}, Invito, c.lblRis);
-    etichetta("lblRisTot", {232, 240, 129, 81}, {PixelRisultato, true, Qt::AlignHCenter, false},
-              c.lblRisTot);
-    etichetta("lblMazzo", {368, 176, 57, 17}, Contatore, c.lblMazzo);
-    etichetta("lblMazGioca", {424, 216, 81, 41}, {PixelNormale, true, Qt::AlignRight, false},
-              c.lblMazGioca);
+    CreaEtichetta("lblRis", {248, 192, 81, 49}, Invito, c.lblRis, tavolo_);
+    CreaEtichetta("lblRisTot", {232, 240, 129, 81}, {PixelRisultato, true, Qt::AlignHCenter, false},
+                  c.lblRisTot, tavolo_);
+    CreaEtichetta("lblMazzo", {368, 176, 57, 17}, Contatore, c.lblMazzo, tavolo_);
+    CreaEtichetta("lblMazGioca", {424, 216, 81, 41}, {PixelNormale, true, Qt::AlignRight, false},
+                  c.lblMazGioca, tavolo_);
+}
+
+void frmSorvanta::CreaPosti(QWidget* area, const char* gruppo,
+                            const std::array<QPoint, 4>& posizioni,
+                            const std::array<Immagine, 4>& record,
+                            void (*click)(Gioco&, std::int16_t)) {
+    for (std::int16_t i = 0; i <= 3; ++i) {
+        auto* widget = new PostoCarta(Nome(gruppo, i), posizioni[i], area);
+        posti_.emplace_back(widget, &record[i]);
+        connect(widget, &PostoCarta::Click, this,
+                [this, click, i] { Esegui([click, i](Gioco& g) { click(g, i); }); });
+    }
+}
+
+void frmSorvanta::CreaEtichetta(const char* nome, QRect rettangolo, const StileEtichetta& stile,
+                                const Etichetta& record, QWidget* genitore) {
+    etichette_.emplace_back(new EtichettaTavolo(QLatin1String(nome), rettangolo, stile, genitore),
+                            &record);
 }
 
 void frmSorvanta::CreaAreaComputer() {
@@ -118,48 +131,24 @@ void frmSorvanta::CreaAreaComputer() {
     etichette_.emplace_back(lblCom, &c.lblCom);
     connect(lblCom, &EtichettaTavolo::Click, this, [this] { Esegui(ClickLblCom); });
 
-    const QPoint posizioni[] = {{360, 24}, {80, 24}, {152, 24}, {224, 24}};
-    for (std::int16_t i = 0; i <= 3; ++i) {
-        auto* widget = new PostoCarta(Nome("imgCom", i), posizioni[i], frameC_);
-        posti_.emplace_back(widget, &c.imgCom[i]);
-        connect(widget, &PostoCarta::Click, this,
-                [this, i] { Esegui([i](Gioco& g) { ClickImgCom(g, i); }); });
-    }
-    etichette_.emplace_back(
-        new EtichettaTavolo(QStringLiteral("lblComCA"), QRect(360, 8, 57, 17), Contatore, frameC_),
-        &c.lblComCA);
-    etichette_.emplace_back(new EtichettaTavolo(QStringLiteral("lblComPU"), QRect(360, 112, 57, 17),
-                                                Contatore, frameC_),
-                            &c.lblComPU);
-    etichette_.emplace_back(
-        new EtichettaTavolo(QStringLiteral("lblComGioca"), QRect(0, 0, 81, 41), Invito, frameC_),
-        &c.lblComGioca);
+    CreaPosti(frameC_, "imgCom", {{{360, 24}, {80, 24}, {152, 24}, {224, 24}}}, c.imgCom,
+              ClickImgCom);
+    CreaEtichetta("lblComCA", {360, 8, 57, 17}, Contatore, c.lblComCA, frameC_);
+    CreaEtichetta("lblComPU", {360, 112, 57, 17}, Contatore, c.lblComPU, frameC_);
+    CreaEtichetta("lblComGioca", {0, 0, 81, 41}, Invito, c.lblComGioca, frameC_);
 }
 
 void frmSorvanta::CreaAreaGiocatore() {
     const Controlli& c = gioco_.controlli;
     frameG_ = PannelloColorato(QStringLiteral("frameG"), QRect(8, 336, 457, 145), tavolo_);
 
-    const QPoint posizioni[] = {{360, 16}, {80, 16}, {152, 16}, {224, 16}};
-    for (std::int16_t i = 0; i <= 3; ++i) {
-        auto* widget = new PostoCarta(Nome("imgGio", i), posizioni[i], frameG_);
-        posti_.emplace_back(widget, &c.imgGio[i]);
-        connect(widget, &PostoCarta::Click, this,
-                [this, i] { Esegui([i](Gioco& g) { ClickImgGio(g, i); }); });
-    }
-    etichette_.emplace_back(new EtichettaTavolo(QStringLiteral("lblGio"), QRect(80, 104, 201, 33),
-                                                {PixelNome, true, Qt::AlignHCenter, false},
-                                                frameG_),
-                            &c.lblGio);
-    etichette_.emplace_back(
-        new EtichettaTavolo(QStringLiteral("lblGioCA"), QRect(360, 0, 57, 17), Contatore, frameG_),
-        &c.lblGioCA);
-    etichette_.emplace_back(new EtichettaTavolo(QStringLiteral("lblGioPU"), QRect(360, 104, 57, 17),
-                                                Contatore, frameG_),
-                            &c.lblGioPU);
-    etichette_.emplace_back(
-        new EtichettaTavolo(QStringLiteral("lblGioGioca"), QRect(0, 40, 81, 41), Invito, frameG_),
-        &c.lblGioGioca);
+    CreaPosti(frameG_, "imgGio", {{{360, 16}, {80, 16}, {152, 16}, {224, 16}}}, c.imgGio,
+              ClickImgGio);
+    CreaEtichetta("lblGio", {80, 104, 201, 33}, {PixelNome, true, Qt::AlignHCenter, false},
+                  c.lblGio, frameG_);
+    CreaEtichetta("lblGioCA", {360, 0, 57, 17}, Contatore, c.lblGioCA, frameG_);
+    CreaEtichetta("lblGioPU", {360, 104, 57, 17}, Contatore, c.lblGioPU, frameG_);
+    CreaEtichetta("lblGioGioca", {0, 40, 81, 41}, Invito, c.lblGioGioca, frameG_);
 }
 
 void frmSorvanta::CreaCarteUscite() {
@@ -179,12 +168,8 @@ void frmSorvanta::CreaCarteUscite() {
     frameCarteUscite_ = frame;
 
     const StileEtichetta nome{PixelNome, true, Qt::AlignLeft, false};
-    etichette_.emplace_back(
-        new EtichettaTavolo(QStringLiteral("Label1"), QRect(144, 16, 121, 33), nome, frame),
-        &c.Label1);
-    etichette_.emplace_back(
-        new EtichettaTavolo(QStringLiteral("Label2"), QRect(144, 200, 121, 33), nome, frame),
-        &c.Label2);
+    CreaEtichetta("Label1", {144, 16, 121, 33}, nome, c.Label1, frame);
+    CreaEtichetta("Label2", {144, 200, 121, 33}, nome, c.Label2, frame);
     // Rows of fifteen, 32 pixels apart across and 48 down, so that the rows overlap by one.
     for (int i = 1; i <= 40; ++i) {
         const int x = 16 + 32 * ((i - 1) % 15);
@@ -194,10 +179,8 @@ void frmSorvanta::CreaCarteUscite() {
         miniature_.emplace_back(new Miniatura(Nome("imgGpresa", i), {x, 232 + riga}, frame),
                                 &c.imgGpresa[i]);
     }
-    etichette_.emplace_back(
-        new EtichettaTavolo(QStringLiteral("lblRisTotX"), QRect(16, 384, 449, 33),
-                            {PixelRisultatoX, true, Qt::AlignHCenter, false}, frame),
-        &c.lblRisTotX);
+    CreaEtichetta("lblRisTotX", {16, 384, 449, 33},
+                  {PixelRisultatoX, true, Qt::AlignHCenter, false}, c.lblRisTotX, frame);
 
     cmdChiudi_ = new QPushButton(QStringLiteral("CHIUDI"), frame);
     cmdChiudi_->setObjectName(QStringLiteral("cmdChiudi"));

@@ -17,6 +17,7 @@ class QPushButton;
 namespace sorvanta {
 
 class EtichettaTavolo;
+struct StileEtichetta;
 class Miniatura;
 class PostoCarta;
 
@@ -41,6 +42,11 @@ class frmSorvanta : public QMainWindow {
   private:
     void CreaAreaComputer();
     void CreaAreaGiocatore();
+    // A side's four card places: 0 its pile of taken cards, 1..3 its hand.
+    void CreaPosti(QWidget* area, const char* gruppo, const std::array<QPoint, 4>& posizioni,
+                   const std::array<Immagine, 4>& record, void (*click)(Gioco&, std::int16_t));
+    void CreaEtichetta(const char* nome, QRect rettangolo, const StileEtichetta& stile,
+                       const Etichetta& record, QWidget* genitore);
     void CreaCentro();
     void CreaCarteUscite();
     void CreaMenu();

@@ -2,6 +2,7 @@
 #include "table/miniatura.h"
 
 #include "table/figure.h"
+#include "table/stato_widget.h"
 
 #include <QPainter>
 
@@ -19,16 +20,8 @@ void Miniatura::Mostra(const Immagine& immagine) {
         figura_ = immagine.Figura;
         update();
     }
-    const QString tooltip = QString::fromStdString(immagine.Tooltip);
-    if (toolTip() != tooltip) {
-        setToolTip(tooltip);
-    }
-    if (isEnabled() != immagine.Enabled) {
-        setEnabled(immagine.Enabled);
-    }
-    if (isHidden() == immagine.Visible) {
-        setVisible(immagine.Visible);
-    }
+    MostraTooltip(*this, immagine.Tooltip);
+    MostraStato(*this, immagine.Visible, immagine.Enabled);
 }
 
 void Miniatura::paintEvent(QPaintEvent*) {

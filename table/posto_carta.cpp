@@ -2,6 +2,7 @@
 #include "table/posto_carta.h"
 
 #include "table/figure.h"
+#include "table/stato_widget.h"
 
 #include "core/carte.h"
 
@@ -25,16 +26,8 @@ void PostoCarta::Mostra(const Immagine& immagine) {
         setAttribute(Qt::WA_TransparentForMouseEvents, figura_ == FiguraNessuna);
         update();
     }
-    const QString tooltip = QString::fromStdString(immagine.Tooltip);
-    if (toolTip() != tooltip) {
-        setToolTip(tooltip);
-    }
-    if (isEnabled() != immagine.Enabled) {
-        setEnabled(immagine.Enabled);
-        click_.Annulla();
-    }
-    if (isHidden() == immagine.Visible) {
-        setVisible(immagine.Visible);
+    MostraTooltip(*this, immagine.Tooltip);
+    if (MostraStato(*this, immagine.Visible, immagine.Enabled)) {
         click_.Annulla();
     }
 }

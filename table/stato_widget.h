@@ -1,0 +1,33 @@
+// The states every mirrored control shares: visible, enabled and tooltip, applied only when they
+// change, so that mirroring the whole record after each event stays cheap.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <string>
+
+namespace sorvanta {
+
+// True when the visible or enabled state changed: a press begun before no longer makes a click.
+inline bool MostraStato(QWidget& widget, bool visible, bool enabled) {
+    bool cambiato = false;
+    if (widget.isEnabled() != enabled) {
+        widget.setEnabled(enabled);
+        cambiato = true;
+    }
+    if (widget.isHidden() == visible) {
+        widget.setVisible(visible);
+        cambiato = true;
+    }
+    return cambiato;
+}
+
+inline void MostraTooltip(QWidget& widget, const std::string& tooltip) {
+    const QString testo = QString::fromStdString(tooltip);
+    if (widget.toolTip() != testo) {
+        widget.setToolTip(testo);
+    }
+}
+
+} // namespace sorvanta
