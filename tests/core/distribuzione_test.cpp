@@ -77,7 +77,6 @@ TEST(Distribuzione, StatoDopoLaDistribuzione) {
         EXPECT_FALSE(c.img_Carte.Enabled);
 
         for (std::int16_t slot = 1; slot <= 3; ++slot) {
-            const Carta com = kAlComputer[slot - 1];
             const Carta gio = kAlGiocatore[slot - 1];
             EXPECT_EQ(c.imgCom[slot].Figura, FiguraDorso);
             EXPECT_EQ(c.imgCom[slot].Tooltip, " Carta del computer ");
@@ -87,7 +86,6 @@ TEST(Distribuzione, StatoDopoLaDistribuzione) {
             EXPECT_EQ(c.imgGio[slot].Tooltip, DidascaliaCarta(p, gio.valore, gio.seme));
             EXPECT_TRUE(c.imgGio[slot].Visible);
             EXPECT_EQ(c.imgGio[slot].Enabled, giocatore);
-            (void)com;
         }
         EXPECT_EQ(c.lblGioGioca.Visible, giocatore);
         EXPECT_EQ(c.lblComGioca.Visible, !giocatore);
