@@ -6,12 +6,14 @@
 #include "table/stato_widget.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 
 namespace sorvanta {
 
 EtichettaTavolo::EtichettaTavolo(const QString& nome, QRect rettangolo, const StileEtichetta& stile,
                                  QWidget* genitore)
-    : QLabel(genitore) {
+    : QLabel(genitore), contornata_(stile.contornata) {
     setObjectName(nome);
     setGeometry(rettangolo);
     setFont(Carattere(stile.pixel, stile.grassetto));
@@ -42,6 +44,26 @@ void EtichettaTavolo::Mostra(const Etichetta& etichetta) {
     if (MostraStato(*this, etichetta.Visible, etichetta.Enabled)) {
         click_.Annulla();
     }
+}
+
+void EtichettaTavolo::paintEvent(QPaintEvent* evento) {
+    if (contornata_ && !text().isEmpty()) {
+        // The ring is the text drawn in the background colour one pixel off in every direction,
+        // laid out as the label lays out its own text; on the bare table it matches the table.
+        QPainter pittore(this);
+        pittore.setFont(font());
+        pittore.setPen(palette().color(QPalette::Window));
+        const int disposizione =
+            int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextWordWrap;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                if (dx != 0 || dy != 0) {
+                    pittore.drawText(contentsRect().translated(dx, dy), disposizione, text());
+                }
+            }
+        }
+    }
+    QLabel::paintEvent(evento);
 }
 
 void EtichettaTavolo::mousePressEvent(QMouseEvent* evento) {

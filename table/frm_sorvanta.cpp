@@ -5,7 +5,9 @@
 #include "table/etichetta_tavolo.h"
 #include "table/informazioni.h"
 #include "table/miniatura.h"
+#include "table/posizione_finestra.h"
 #include "table/posto_carta.h"
+#include "table/tavolozza.h"
 
 #include "assets/nomi_figure.h"
 
@@ -18,6 +20,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <utility>
 
@@ -25,14 +28,15 @@ namespace sorvanta {
 
 namespace {
 
-constexpr QRgb ColoreTavolo = 0xC0FFFF;
-constexpr int PixelNormale = 11;    // 8.25 pt
 constexpr int PixelNome = 24;       // 18 pt, the two sides' names
 constexpr int PixelRisultato = 16;  // 12 pt, the result on the table
 constexpr int PixelRisultatoX = 18; // 13.5 pt, the result in the taken-cards view
 
-const StileEtichetta Contatore{PixelNormale, false, Qt::AlignHCenter, false};
-const StileEtichetta Invito{PixelNormale, true, Qt::AlignLeft, false};
+const StileEtichetta Contatore{.allineamento = Qt::AlignHCenter};
+const StileEtichetta Grassetto{.grassetto = true};
+// The labels of the middle of the table that reach into a card place.
+const StileEtichetta GrassettoSuCarta{.grassetto = true, .contornata = true};
+const StileEtichetta ContatoreSuCarta{.allineamento = Qt::AlignHCenter, .contornata = true};
 
 QString Nome(const char* gruppo, int indice) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(gruppo)).arg(indice);
@@ -42,9 +46,7 @@ QWidget* PannelloColorato(const QString& nome, QRect rettangolo, QWidget* genito
     auto* pannello = new QWidget(genitore);
     pannello->setObjectName(nome);
     pannello->setGeometry(rettangolo);
-    QPalette tavolozza = pannello->palette();
-    tavolozza.setColor(QPalette::Window, QColor(ColoreTavolo));
-    pannello->setPalette(tavolozza);
+    pannello->setPalette(TavolozzaTavolo(QApplication::palette()));
     pannello->setAutoFillBackground(true);
     return pannello;
 }
@@ -96,12 +98,13 @@ void frmSorvanta::CreaCentro() {
     auto* img_Carte = posto("img_Carte", {368, 192}, c.img_Carte);
     connect(img_Carte, &PostoCarta::Click, this, [this] { Esegui(ClickImgCarte); });
 
-    CreaEtichetta("lblRis", {248, 192, 81, 49}, Invito, c.lblRis, tavolo_);
+    // Created after the card places, so drawn above them.
+    CreaEtichetta("lblRis", {248, 192, 81, 49}, GrassettoSuCarta, c.lblRis, tavolo_);
     CreaEtichetta("lblRisTot", {232, 240, 129, 81}, {PixelRisultato, true, Qt::AlignHCenter, false},
                   c.lblRisTot, tavolo_);
-    CreaEtichetta("lblMazzo", {368, 176, 57, 17}, Contatore, c.lblMazzo, tavolo_);
-    CreaEtichetta("lblMazGioca", {424, 216, 81, 41}, {PixelNormale, true, Qt::AlignRight, false},
-                  c.lblMazGioca, tavolo_);
+    CreaEtichetta("lblMazzo", {368, 176, 57, 17}, ContatoreSuCarta, c.lblMazzo, tavolo_);
+    CreaEtichetta("lblMazGioca", {424, 216, 81, 41},
+                  {PixelNormale, true, Qt::AlignRight, false, true}, c.lblMazGioca, tavolo_);
 }
 
 void frmSorvanta::CreaPosti(QWidget* area, const char* gruppo,
@@ -135,7 +138,7 @@ void frmSorvanta::CreaAreaComputer() {
               ClickImgCom);
     CreaEtichetta("lblComCA", {360, 8, 57, 17}, Contatore, c.lblComCA, frameC_);
     CreaEtichetta("lblComPU", {360, 112, 57, 17}, Contatore, c.lblComPU, frameC_);
-    CreaEtichetta("lblComGioca", {0, 0, 81, 41}, Invito, c.lblComGioca, frameC_);
+    CreaEtichetta("lblComGioca", {0, 0, 81, 41}, Grassetto, c.lblComGioca, frameC_);
 }
 
 void frmSorvanta::CreaAreaGiocatore() {
@@ -148,43 +151,45 @@ void frmSorvanta::CreaAreaGiocatore() {
                   c.lblGio, frameG_);
     CreaEtichetta("lblGioCA", {360, 0, 57, 17}, Contatore, c.lblGioCA, frameG_);
     CreaEtichetta("lblGioPU", {360, 104, 57, 17}, Contatore, c.lblGioPU, frameG_);
-    CreaEtichetta("lblGioGioca", {0, 40, 81, 41}, Invito, c.lblGioGioca, frameG_);
+    CreaEtichetta("lblGioGioca", {0, 40, 81, 41}, Grassetto, c.lblGioGioca, frameG_);
 }
 
 void frmSorvanta::CreaCarteUscite() {
     const Controlli& c = gioco_.controlli;
-    // Flat, a thin single-line border, the platform's window colours.
+    // Flat, a thin single-line border, the colours of a document window.
     auto* frame = new QFrame(tavolo_);
     frame->setObjectName(QStringLiteral("frameCarteUscite"));
     frame->setGeometry(4, 24, 521, 417);
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
     frame->setLineWidth(1);
-    QPalette piattaforma = frame->palette();
-    for (const auto ruolo : {QPalette::Window, QPalette::WindowText}) {
-        piattaforma.setBrush(ruolo, QApplication::palette().brush(ruolo));
-    }
-    frame->setPalette(piattaforma);
+    frame->setPalette(TavolozzaCarteUscite(QApplication::palette()));
     frame->setAutoFillBackground(true);
     frameCarteUscite_ = frame;
+    // The view's controls are placed from its client area, inside the border.
+    const QPoint cliente = frame->contentsRect().topLeft();
+    auto posto = [cliente](int x, int y) { return QPoint(x, y) + cliente; };
+    auto riquadro = [cliente](int x, int y, int w, int h) {
+        return QRect(x, y, w, h).translated(cliente);
+    };
 
     const StileEtichetta nome{PixelNome, true, Qt::AlignLeft, false};
-    CreaEtichetta("Label1", {144, 16, 121, 33}, nome, c.Label1, frame);
-    CreaEtichetta("Label2", {144, 200, 121, 33}, nome, c.Label2, frame);
+    CreaEtichetta("Label1", riquadro(144, 16, 121, 33), nome, c.Label1, frame);
+    CreaEtichetta("Label2", riquadro(144, 200, 121, 33), nome, c.Label2, frame);
     // Rows of fifteen, 32 pixels apart across and 48 down, so that the rows overlap by one.
     for (int i = 1; i <= 40; ++i) {
         const int x = 16 + 32 * ((i - 1) % 15);
         const int riga = 48 * ((i - 1) / 15);
-        miniature_.emplace_back(new Miniatura(Nome("imgCpresa", i), {x, 48 + riga}, frame),
+        miniature_.emplace_back(new Miniatura(Nome("imgCpresa", i), posto(x, 48 + riga), frame),
                                 &c.imgCpresa[i]);
-        miniature_.emplace_back(new Miniatura(Nome("imgGpresa", i), {x, 232 + riga}, frame),
+        miniature_.emplace_back(new Miniatura(Nome("imgGpresa", i), posto(x, 232 + riga), frame),
                                 &c.imgGpresa[i]);
     }
-    CreaEtichetta("lblRisTotX", {16, 384, 449, 33},
+    CreaEtichetta("lblRisTotX", riquadro(16, 384, 449, 33),
                   {PixelRisultatoX, true, Qt::AlignHCenter, false}, c.lblRisTotX, frame);
 
     cmdChiudi_ = new QPushButton(QStringLiteral("CHIUDI"), frame);
     cmdChiudi_->setObjectName(QStringLiteral("cmdChiudi"));
-    cmdChiudi_->setGeometry(464, 376, 49, 33);
+    cmdChiudi_->setGeometry(riquadro(464, 376, 49, 33));
     cmdChiudi_->setAutoDefault(false);
     cmdChiudi_->setFocusPolicy(Qt::NoFocus);
     connect(cmdChiudi_, &QPushButton::clicked, this, [this] { Esegui(ClickCmdChiudi); });
@@ -262,11 +267,34 @@ void frmSorvanta::Aggiorna() {
 
 void frmSorvanta::MostraCentrata() {
     adjustSize();
-    if (const QScreen* schermo = screen()) {
-        const QRect disponibile = schermo->availableGeometry();
-        move(disponibile.center() - rect().center());
-    }
+    // The window manager frames the window only once it is mapped: centre it with the frame
+    // known so far, and once more when the frame is first known.
+    create();
+    Centra();
     show();
+    centraConCornice_ = cornice_.isNull();
+}
+
+void frmSorvanta::Centra() {
+    const QScreen* schermo = screen();
+    if (schermo == nullptr) {
+        return;
+    }
+    cornice_ = windowHandle()->frameMargins();
+    const QSize esterna = size().grownBy(cornice_);
+    // A move places the frame's top-left corner, title bar included.
+    move(PosizioneCentrata(schermo->availableGeometry(), esterna));
+}
+
+bool frmSorvanta::event(QEvent* evento) {
+    if (centraConCornice_ && windowHandle() != nullptr &&
+        (evento->type() == QEvent::Move || evento->type() == QEvent::Expose ||
+         evento->type() == QEvent::UpdateRequest) &&
+        !windowHandle()->frameMargins().isNull()) {
+        centraConCornice_ = false;
+        Centra();
+    }
+    return QMainWindow::event(evento);
 }
 
 } // namespace sorvanta

@@ -5,6 +5,7 @@
 #include "core/gioco.h"
 
 #include <QMainWindow>
+#include <QMargins>
 
 #include <array>
 #include <functional>
@@ -32,14 +33,18 @@ class frmSorvanta : public QMainWindow {
 
     const Gioco& gioco() const { return gioco_; }
 
-    // Shows the window centred on its screen.
+    // Shows the window, frame included, centred on its screen's available area.
     void MostraCentrata();
 
     // Shows the information box and returns when it is closed; tests put a function here that
     // inspects the box instead of waiting for a person.
     std::function<void(QMessageBox&)> ApriInformazioni;
 
+  protected:
+    bool event(QEvent* evento) override;
+
   private:
+    void Centra();
     void CreaAreaComputer();
     void CreaAreaGiocatore();
     // A side's four card places: 0 its pile of taken cards, 1..3 its hand.
@@ -62,6 +67,11 @@ class frmSorvanta : public QMainWindow {
     QWidget* frameG_ = nullptr;
     QWidget* frameCarteUscite_ = nullptr;
     QPushButton* cmdChiudi_ = nullptr;
+
+    // The window frame the window was last centred with, and whether it still waits for the
+    // window manager's frame.
+    QMargins cornice_;
+    bool centraConCornice_ = false;
 
     // Each widget with the record it mirrors; the record lives in gioco_, which never moves.
     std::vector<std::pair<PostoCarta*, const Immagine*>> posti_;

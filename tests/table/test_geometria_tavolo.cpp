@@ -4,6 +4,7 @@
 
 #include "table/etichetta_tavolo.h"
 #include "table/miniatura.h"
+#include "table/posizione_finestra.h"
 #include "table/posto_carta.h"
 
 #include <QAction>
@@ -84,6 +85,12 @@ const Controllo Tabella[] = {
     {"cmdChiudi", "frameCarteUscite", 464, 376, 49, 33, Predefinito, 11, false, C, "CHIUDI", ""},
 };
 
+// A control's place in its parent's client area, which for the bordered view starts inside the
+// border.
+QPoint NelCliente(const QWidget& widget) {
+    return widget.pos() - widget.parentWidget()->contentsRect().topLeft();
+}
+
 } // namespace
 
 class TestGeometriaTavolo : public QObject {
@@ -110,7 +117,7 @@ class TestGeometriaTavolo : public QObject {
         QWidget* w = Widget(f, QLatin1String(atteso.nome));
         QVERIFY2(w != nullptr, atteso.nome);
         QCOMPARE(w->parentWidget()->objectName(), QLatin1String(atteso.genitore));
-        QCOMPARE(w->pos(), QPoint(atteso.x, atteso.y));
+        QCOMPARE(NelCliente(*w), QPoint(atteso.x, atteso.y));
 
         if (auto* posto = qobject_cast<PostoCarta*>(w)) {
             // Where it shows a picture the place is the picture's size, within the art's range.
@@ -164,12 +171,14 @@ class TestGeometriaTavolo : public QObject {
                 auto* m = f.findChild<Miniatura*>(nome);
                 QVERIFY2(m != nullptr, qPrintable(nome));
                 QCOMPARE(m->parentWidget()->objectName(), QStringLiteral("frameCarteUscite"));
-                QCOMPARE(m->geometry(), QRect(16 + 32 * c, y0 + 48 * r, 32, 49));
+                QCOMPARE(QRect(NelCliente(*m), m->size()), QRect(16 + 32 * c, y0 + 48 * r, 32, 49));
             }
         }
         // The last member of a full grid.
-        QCOMPARE(Widget(f, "imgCpresa(40)")->pos(), QPoint(304, 144));
-        QCOMPARE(Widget(f, "imgGpresa(40)")->pos(), QPoint(304, 328));
+        QCOMPARE(NelCliente(*Widget(f, "imgCpresa(40)")), QPoint(304, 144));
+        QCOMPARE(NelCliente(*Widget(f, "imgGpresa(40)")), QPoint(304, 328));
+        // The client area lies inside the view's one-pixel border.
+        QCOMPARE(Widget(f, "frameCarteUscite")->contentsRect(), QRect(1, 1, 519, 415));
     }
 
     void finestra() {
@@ -195,7 +204,9 @@ class TestGeometriaTavolo : public QObject {
         auto* vista = f.findChild<QFrame*>("frameCarteUscite");
         QVERIFY(vista->autoFillBackground());
         QCOMPARE(vista->palette().color(QPalette::Window),
-                 QApplication::palette().color(QPalette::Window));
+                 QApplication::palette().color(QPalette::Base));
+        QCOMPARE(vista->palette().color(QPalette::WindowText),
+                 QApplication::palette().color(QPalette::Text));
         QCOMPARE(vista->frameShape(), QFrame::Box);
         QCOMPARE(vista->frameShadow(), QFrame::Plain);
         QCOMPARE(vista->lineWidth(), 1);
@@ -220,6 +231,21 @@ class TestGeometriaTavolo : public QObject {
             }
         }
         QVERIFY(posizione("img_Carte") > posizione("img_Sorvanta"));
+        // The labels of the middle lie above every card place they reach into.
+        const QWidget* tavolo = tavolo_->finestra->centralWidget();
+        int sovrapposte = 0;
+        for (const char* etichetta : {"lblRis", "lblMazzo", "lblMazGioca"}) {
+            const QRect riquadro = Widget(*tavolo_->finestra, QLatin1String(etichetta))->geometry();
+            for (const char* carta : {"img_Com", "img_Gio", "img_Sorvanta", "img_Carte"}) {
+                const QWidget* posto = Widget(*tavolo_->finestra, QLatin1String(carta));
+                if (QRect(posto->pos(), QSize(59, 89)).intersects(riquadro)) {
+                    ++sovrapposte;
+                    QVERIFY2(posizione(etichetta) > posizione(carta), etichetta);
+                }
+            }
+            QCOMPARE(Widget(*tavolo_->finestra, QLatin1String(etichetta))->parentWidget(), tavolo);
+        }
+        QCOMPARE(sovrapposte, 4); // lblRis on the trump card; the other two on the stock
     }
 
     void centrata() {
@@ -228,8 +254,35 @@ class TestGeometriaTavolo : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&finestra));
         const QRect schermo = finestra.screen()->availableGeometry();
         const QPoint scarto = finestra.frameGeometry().center() - schermo.center();
-        QVERIFY2(scarto.manhattanLength() <= 40,
+        QVERIFY2(scarto.manhattanLength() <= 2,
                  qPrintable(QStringLiteral("%1,%2").arg(scarto.x()).arg(scarto.y())));
+    }
+
+    // The outer size counts the title bar and the border; a window larger than the screen keeps
+    // its top-left corner, and so its menu bar, on the screen.
+    void posizione_centrata_data() {
+        QTest::addColumn<QRect>("disponibile");
+        QTest::addColumn<QSize>("esterna");
+        QTest::addColumn<QPoint>("attesa");
+        QTest::newRow("800x600") << QRect(0, 0, 800, 600) << QSize(535, 523) << QPoint(132, 38);
+        QTest::newRow("a panel above")
+            << QRect(0, 32, 1024, 736) << QSize(535, 523) << QPoint(244, 138);
+        QTest::newRow("second screen")
+            << QRect(1024, 0, 1280, 1024) << QSize(535, 523) << QPoint(1396, 250);
+        QTest::newRow("640x480") << QRect(0, 0, 640, 480) << QSize(535, 523) << QPoint(52, 0);
+        QTest::newRow("three times on 1024x768")
+            << QRect(0, 0, 341, 256) << QSize(535, 523) << QPoint(0, 0);
+        QTest::newRow("too large, panel left")
+            << QRect(48, 0, 976, 480) << QSize(1587, 1479) << QPoint(48, 0);
+        QTest::newRow("exactly the area")
+            << QRect(0, 0, 535, 523) << QSize(535, 523) << QPoint(0, 0);
+    }
+
+    void posizione_centrata() {
+        QFETCH(QRect, disponibile);
+        QFETCH(QSize, esterna);
+        QFETCH(QPoint, attesa);
+        QCOMPARE(PosizioneCentrata(disponibile, esterna), attesa);
     }
 
     void menu() {

@@ -1,0 +1,22 @@
+// The colours of the window: the table is a fixed light surface whatever the desktop's theme,
+// while the taken-cards view takes the platform's document colours.
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+namespace sorvanta {
+
+inline constexpr QRgb ColoreTavolo = 0xC0FFFF;
+
+// The table and its two area panels: #C0FFFF, with the platform's text colours where the
+// platform's own window is light. A dark theme's light text would vanish on the table, so
+// there the texts are black and the greyed ones #808080, as on the light desktops the table was
+// drawn for.
+QPalette TavolozzaTavolo(const QPalette& piattaforma);
+
+// The taken-cards view: the background and text of a document window (Base and Text), white
+// and black in a default theme.
+QPalette TavolozzaCarteUscite(const QPalette& piattaforma);
+
+} // namespace sorvanta
