@@ -269,7 +269,6 @@ void frmSorvanta::MostraCentrata() {
     adjustSize();
     // The window manager frames the window only once it is mapped: centre it with the frame
     // known so far, and once more when the frame is first known.
-    create();
     Centra();
     show();
     centraConCornice_ = cornice_.isNull();
@@ -280,7 +279,7 @@ void frmSorvanta::Centra() {
     if (schermo == nullptr) {
         return;
     }
-    cornice_ = windowHandle()->frameMargins();
+    cornice_ = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
     const QSize esterna = size().grownBy(cornice_);
     // A move places the frame's top-left corner, title bar included.
     move(PosizioneCentrata(schermo->availableGeometry(), esterna));
@@ -288,8 +287,7 @@ void frmSorvanta::Centra() {
 
 bool frmSorvanta::event(QEvent* evento) {
     if (centraConCornice_ && windowHandle() != nullptr &&
-        (evento->type() == QEvent::Move || evento->type() == QEvent::Expose ||
-         evento->type() == QEvent::UpdateRequest) &&
+        (evento->type() == QEvent::Move || evento->type() == QEvent::Expose) &&
         !windowHandle()->frameMargins().isNull()) {
         centraConCornice_ = false;
         Centra();
