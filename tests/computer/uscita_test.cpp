@@ -231,6 +231,14 @@ INSTANTIATE_TEST_SUITE_P(
                 {{{Sei, Spadi}, {Fante, Coppe}, Vuoto}},
                 {-700, 2, 1000},
                 1},
+        // The Asse seen and the Tre not: neither the Sei nor the Fante earns its rung, and the
+        // blank Sette di Coppe in the higher slot ties the Sei at 0.
+        Gradino{"AsseVistoSenzaIlTre",
+                true,
+                {{Asse, Spadi}},
+                {{{Sei, Spadi}, {Fante, Spadi}, {Sette, Coppe}}},
+                {0, 2, 0},
+                3},
         // An Asse or a Tre keeps its points even when its suit has nothing left unseen.
         Gradino{"AsseTreTengonoIPunti",
                 true,
