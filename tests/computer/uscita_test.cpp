@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,11 @@ struct Gradino {
     std::array<std::int16_t, 3> punteggi;
     std::int16_t guida;
 };
+
+// A row prints as its name: its bytes hold padding that changes from build to build.
+void PrintTo(const Gradino& g, std::ostream* os) {
+    *os << g.nome;
+}
 
 class Gradini : public testing::TestWithParam<Gradino> {};
 
