@@ -1,6 +1,8 @@
 // Maps a library picture number to the resource path of its SVG file.
 #include "assets/nomi_figure.h"
 
+#include "core/carte.h"
+
 #include <array>
 
 namespace sorvanta {
@@ -14,10 +16,10 @@ constexpr std::array<const char*, 10> FileValori = {"asse", "due",   "tre",   "q
 } // namespace
 
 std::string PercorsoFigura(std::int16_t figura) {
-    if (figura == 0) {
+    if (figura == FiguraDorso) {
         return ":/carte/dorso.svg";
     }
-    if (figura == 41) {
+    if (figura == FiguraGabola) {
         return ":/carte/gabola.svg";
     }
     if (figura < 1 || figura > 40) {

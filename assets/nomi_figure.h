@@ -8,9 +8,10 @@ namespace sorvanta {
 
 inline constexpr const char* PercorsoIcona = ":/carte/icona.svg";
 
-// ":/carte/dorso.svg" for 0, the face "<seme>_<valore>.svg" for 1..40 (Spadi 1..10, Coppe
-// 11..20, Denari 21..30, Bastoni 31..40, each from the Asse to the Re), ":/carte/gabola.svg"
-// for 41, and the empty string for any other number (a picture control showing nothing).
+// ":/carte/dorso.svg" for FiguraDorso, the face "<seme>_<valore>.svg" for 1..40 (Spadi 1..10,
+// Coppe 11..20, Denari 21..30, Bastoni 31..40, each from the Asse to the Re),
+// ":/carte/gabola.svg" for FiguraGabola, and the empty string for any other number (a picture
+// control showing nothing).
 std::string PercorsoFigura(std::int16_t figura);
 
 } // namespace sorvanta

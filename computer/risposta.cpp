@@ -6,10 +6,6 @@ namespace sorvanta {
 
 namespace {
 
-bool Tiene(const Partita& partita, std::int16_t k) {
-    return partita.CarteCom[k][1] > 0;
-}
-
 std::int16_t Punti(const Partita& partita, std::int16_t k) {
     return partita.PuntiValore[partita.CarteCom[k][1]];
 }

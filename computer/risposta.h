@@ -8,6 +8,10 @@
 
 namespace sorvanta {
 
+// The reply to the card the player has led: the sub-strategies below for its class, the cheapest
+// card when none names a slot.
+void CercaRisposta(const Partita& partita, Decisione& decisione);
+
 // Each sets Scelta to 0 first and leaves it 0 when it finds no card; only CercaMinimo always
 // names a held slot.
 

@@ -2,13 +2,12 @@
 // lead, and the two selection rules that turn per-slot scores into a slot.
 #include "computer/scelta_computer.h"
 
+#include "computer/risposta.h"
+#include "computer/uscita.h"
+
 namespace sorvanta {
 
 namespace {
-
-bool Tiene(const Partita& partita, std::int16_t slot) {
-    return partita.CarteCom[slot][1] > 0;
-}
 
 // Slot k passes when it holds a card and no other slot beats it; a later slot that passes
 // overwrites an earlier one, so ties go to the highest-numbered slot.

@@ -27,8 +27,9 @@ std::int16_t SceltaComputer(const Partita& partita, const Casuale& casuale, std:
 void SceltaMinima(const Partita& partita, Decisione& decisione);
 void SceltaMassima(const Partita& partita, Decisione& decisione);
 
-// The two strategies: the reply to the player's lead, and the computer's own lead.
-void CercaRisposta(const Partita& partita, Decisione& decisione);
-void CercaUscita(const Partita& partita, Decisione& decisione);
+// Whether slot 1..3 of the computer's hand holds a card; an emptied slot reads value 0.
+inline bool Tiene(const Partita& partita, std::int16_t slot) {
+    return partita.CarteCom[slot][1] > 0;
+}
 
 } // namespace sorvanta

@@ -80,7 +80,7 @@ void CercaUscita(const Partita& partita, Decisione& decisione) {
     Conteggio conteggio;
     ContaSorvantaFuori(partita, conteggio);
     for (std::int16_t k = 1; k <= 3; ++k) {
-        if (partita.CarteCom[k][1] <= 0) {
+        if (!Tiene(partita, k)) {
             decisione.Punteggio[k] = 1000;
             continue;
         }

@@ -18,6 +18,9 @@ struct Conteggio {
     std::int16_t SorvantaFuori = 0;
 };
 
+// The computer's own lead: scores every held card and names the one with the least score.
+void CercaUscita(const Partita& partita, Decisione& decisione);
+
 // Unseen cards of suit s (1..4): neither taken by either side nor in the computer's hand.
 void ContaNonViste(const Partita& partita, std::int16_t s, Conteggio& conteggio);
 

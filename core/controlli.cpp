@@ -1,6 +1,8 @@
 // The controls as the window is created, before start-up deals the first game.
 #include "core/controlli.h"
 
+#include "core/carte.h"
+
 namespace sorvanta {
 
 namespace {
@@ -38,7 +40,7 @@ Controlli ControlliIniziali() {
     for (std::int16_t i = 0; i <= 40; ++i) {
         c.imgCarta[i].Figura = i;
     }
-    c.imgGabola.Figura = 41;
+    c.imgGabola.Figura = FiguraGabola;
 
     c.mnuOpzioniCoperte.Checked = true;
     c.mnuOpzioniAutomatica.Checked = true;

@@ -37,6 +37,10 @@ void MenuManuale(Gioco& gioco);
 // The procedures behind the events, exposed for tests.
 void NuovaPartita(Gioco& gioco);
 void EstraiCarta(Gioco& gioco, std::int16_t& valore, std::int16_t& seme);
+// Puts the card into slot 1..3 of the side "C" (the computer) or "G" and shows it there: the
+// computer's face down unless TipoCarte is "S".
+void DaiCarta(Gioco& gioco, const std::string& parte, std::int16_t slot, std::int16_t valore,
+              std::int16_t seme);
 void AbilitaTurno(Gioco& gioco, const std::string& codice);
 void ValutaMano(Gioco& gioco);
 void AggiornaPrese(Gioco& gioco);

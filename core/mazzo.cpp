@@ -1,5 +1,6 @@
 // The random draw of one card still in the deck.
 #include "core/gioco.h"
+#include "core/verifica.h"
 
 namespace sorvanta {
 
@@ -22,12 +23,8 @@ bool MazzoVuoto(const Partita& partita) {
 // while the card has been drawn already. The output parameters see every attempt.
 void EstraiCarta(Gioco& gioco, std::int16_t& valore, std::int16_t& seme) {
     Partita& p = gioco.partita;
-    if (MazzoVuoto(p)) {
-        // The game never draws from an empty deck; drawing would never end.
-        valore = 0;
-        seme = 0;
-        return;
-    }
+    // On an empty deck the rejection below would never end.
+    Verifica(!MazzoVuoto(p), "EstraiCarta needs a card still in the deck");
     do {
         valore = DaUnoADieci(gioco.casuale);
         do {

@@ -1,13 +1,13 @@
 // Start-up and the deal of a new game.
 #include "core/carte.h"
 #include "core/gioco.h"
+#include "core/verifica.h"
 
 namespace sorvanta {
 
 void Avvio(Gioco& gioco) {
-    if (!gioco.casuale) {
-        gioco.casuale = CasualeDaOrario();
-    }
+    // Only the window's start-up picks the time of day; a replay or a test names its own source.
+    Verifica(static_cast<bool>(gioco.casuale), "Avvio needs the game's random source");
     RiempiTabelle(gioco.partita);
     for (Immagine& carta : gioco.controlli.imgCarta) {
         carta.Visible = false;
@@ -69,25 +69,11 @@ void NuovaPartita(Gioco& gioco) {
     c.img_Sorvanta.Figura = c.imgCarta[FiguraCarta(v, s)].Figura;
     c.img_Sorvanta.Tooltip = DidascaliaSorvanta(p, v, s);
 
-    for (std::int16_t slot = 1; slot <= 3; ++slot) {
-        EstraiCarta(gioco, v, s);
-        p.CarteCom[slot][1] = v;
-        p.CarteCom[slot][2] = s;
-        c.imgCom[slot].Figura = c.imgCarta[0].Figura;
-        c.imgCom[slot].Tooltip = DidascaliaCoperta;
-        c.imgCom[slot].Visible = true;
-        if (p.TipoCarte == "S") {
-            c.imgCom[slot].Figura = c.imgCarta[FiguraCarta(v, s)].Figura;
-            c.imgCom[slot].Tooltip = DidascaliaCarta(p, v, s);
+    for (const char* parte : {"C", "G"}) {
+        for (std::int16_t slot = 1; slot <= 3; ++slot) {
+            EstraiCarta(gioco, v, s);
+            DaiCarta(gioco, parte, slot, v, s);
         }
-    }
-    for (std::int16_t slot = 1; slot <= 3; ++slot) {
-        EstraiCarta(gioco, v, s);
-        p.CarteGio[slot][1] = v;
-        p.CarteGio[slot][2] = s;
-        c.imgGio[slot].Figura = c.imgCarta[FiguraCarta(v, s)].Figura;
-        c.imgGio[slot].Tooltip = DidascaliaCarta(p, v, s);
-        c.imgGio[slot].Visible = true;
     }
 
     p.CarteMazzo = static_cast<std::int16_t>(p.CarteDaGiocare - 6);

@@ -1,7 +1,7 @@
 // The click on the stock: collect the trick, refill both hands while the stock lasts, hand the
 // lead to the winner, and end the game after the twentieth trick.
-#include "core/carte.h"
 #include "core/gioco.h"
+#include "core/verifica.h"
 
 namespace sorvanta {
 
@@ -27,37 +27,19 @@ namespace {
 
 void Pesca(Gioco& gioco, const std::string& parte, bool sorvanta) {
     Partita& p = gioco.partita;
-    Controlli& c = gioco.controlli;
+    const CarteInMano& mano = parte == "C" ? p.CarteCom : p.CarteGio;
+    std::int16_t slot = 1;
+    while (slot <= 3 && mano[slot][1] != 0) {
+        ++slot;
+    }
+    // The slot first: a card drawn into a full hand would vanish from the game.
+    Verifica(slot <= 3, "a refill needs an empty slot in the hand");
     std::int16_t v = p.ValoreSorvanta;
     std::int16_t s = p.SemeSorvanta;
     if (!sorvanta) {
         EstraiCarta(gioco, v, s);
     }
-    const bool computer = parte == "C";
-    CarteInMano& mano = computer ? p.CarteCom : p.CarteGio;
-    std::int16_t slot = 1;
-    while (slot <= 3 && mano[slot][1] != 0) {
-        ++slot;
-    }
-    if (slot > 3) {
-        return; // every slot is full: never so while a trick waits to be collected
-    }
-    mano[slot][1] = v;
-    mano[slot][2] = s;
-    Immagine& posto = computer ? c.imgCom[slot] : c.imgGio[slot];
-    if (computer) {
-        posto.Figura = c.imgCarta[0].Figura;
-        posto.Tooltip = DidascaliaCoperta;
-        posto.Visible = true;
-        if (p.TipoCarte == "S") {
-            posto.Figura = c.imgCarta[FiguraCarta(v, s)].Figura;
-            posto.Tooltip = DidascaliaCarta(p, v, s);
-        }
-    } else {
-        posto.Figura = c.imgCarta[FiguraCarta(v, s)].Figura;
-        posto.Tooltip = DidascaliaCarta(p, v, s);
-        posto.Visible = true;
-    }
+    DaiCarta(gioco, parte, slot, v, s);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,11 @@ struct Esempio {
     std::optional<std::array<std::int16_t, 3>> punteggi; // for the sub-strategies that score
     std::int16_t giocata_slot;
 };
+
+// Rows print as their names: their bytes hold padding that changes from build to build.
+void PrintTo(const Esempio& e, std::ostream* os) {
+    *os << e.nome;
+}
 
 class EsempiRisposta : public testing::TestWithParam<Esempio> {};
 
@@ -184,6 +190,10 @@ struct Caso {
     std::array<Carta, 3> mano;
     std::int16_t giocata_slot;
 };
+
+void PrintTo(const Caso& c, std::ostream* os) {
+    *os << c.nome;
+}
 
 class CasiRisposta : public testing::TestWithParam<Caso> {};
 

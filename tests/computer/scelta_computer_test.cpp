@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,17 @@ namespace {
 using namespace prova;
 
 struct Selezione {
+    const char* nome;
     std::array<std::int16_t, 3> punteggi;
     std::array<bool, 3> tiene;
     std::int16_t minima; // 0: the rule is not used with these scores
     std::int16_t massima;
 };
+
+// A row prints as its name: its bytes hold padding that changes from build to build.
+void PrintTo(const Selezione& s, std::ostream* os) {
+    *os << s.nome;
+}
 
 class RegoleDiSelezione : public testing::TestWithParam<Selezione> {};
 
@@ -47,13 +54,14 @@ TEST_P(RegoleDiSelezione, PariAlloSlotPiuAlto) {
 
 INSTANTIATE_TEST_SUITE_P(
     Esempi, RegoleDiSelezione,
-    testing::Values(Selezione{{5, 5, 9}, {true, true, true}, 2, 3},
-                    Selezione{{3, 3, 3}, {true, true, true}, 3, 3},
-                    Selezione{{9, 5, 5}, {true, true, true}, 3, 1},
-                    Selezione{{1000, 4, 4}, {false, true, true}, 3, 0},
-                    Selezione{{-1000, 11, 2}, {false, true, true}, 0, 2},
+    testing::Values(Selezione{"PariInBasso", {5, 5, 9}, {true, true, true}, 2, 3},
+                    Selezione{"TuttiPari", {3, 3, 3}, {true, true, true}, 3, 3},
+                    Selezione{"PariInAlto", {9, 5, 5}, {true, true, true}, 3, 1},
+                    Selezione{"VuotoMaiIlMinimo", {1000, 4, 4}, {false, true, true}, 3, 0},
+                    Selezione{"VuotoMaiIlMassimo", {-1000, 11, 2}, {false, true, true}, 0, 2},
                     // Every slot is compared with both others: slot 3 is not the least here.
-                    Selezione{{2, 7, 5}, {true, true, true}, 1, 2}));
+                    Selezione{"OgniSlotControEntrambi", {2, 7, 5}, {true, true, true}, 1, 2}),
+    [](const testing::TestParamInfo<Selezione>& info) { return std::string(info.param.nome); });
 
 TEST(RegoleDiSelezione, SenzaCarteLaSceltaResta) {
     const Partita partita = Posizione(Denari, {{Vuoto, Vuoto, Vuoto}});

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,11 @@ struct Gradino {
     std::array<std::int16_t, 3> punteggi;
     std::int16_t guida;
 };
+
+// A row prints as its name: its bytes hold padding that changes from build to build.
+void PrintTo(const Gradino& g, std::ostream* os) {
+    *os << g.nome;
+}
 
 class Gradini : public testing::TestWithParam<Gradino> {};
 
@@ -231,6 +237,14 @@ INSTANTIATE_TEST_SUITE_P(
                 {{{Sei, Spadi}, {Fante, Coppe}, Vuoto}},
                 {-700, 2, 1000},
                 1},
+        // The Asse seen and the Tre not: neither the Sei nor the Fante earns its rung, and the
+        // blank Sette di Coppe in the higher slot ties the Sei at 0.
+        Gradino{"AsseVistoSenzaIlTre",
+                true,
+                {{Asse, Spadi}},
+                {{{Sei, Spadi}, {Fante, Spadi}, {Sette, Coppe}}},
+                {0, 2, 0},
+                3},
         // An Asse or a Tre keeps its points even when its suit has nothing left unseen.
         Gradino{"AsseTreTengonoIPunti",
                 true,

@@ -168,10 +168,6 @@ TEST(EstraiCarta, LUltimaCartaDelMazzo) {
     EXPECT_EQ(v, Sei);
     EXPECT_EQ(s, Denari);
     EXPECT_EQ(g.partita.Mazzo[Sei][Denari], 0);
-    // An empty deck returns no card instead of drawing for ever.
-    EstraiCarta(g, v, s);
-    EXPECT_EQ(v, 0);
-    EXPECT_EQ(s, 0);
 }
 
 TEST(AbilitaTurno, CodiceSconosciutoLasciaTuttoDisabilitato) {

@@ -120,41 +120,66 @@ struct CasoFinale {
     Carta com;
     const char* testo;
     Rgb colore;
+    // A game played to its end on the same table before a new deal and this one.
+    const CasoFinale* partitaPrima = nullptr;
 };
+
+// The last trick of the game, from the points before it, resolved.
+void UltimaMano(Gioco& g, const CasoFinale& caso) {
+    Partita& p = g.partita;
+    p.PuntiCom = caso.puntiComPrima;
+    p.PuntiGio = caso.puntiGioPrima;
+    p.NumPreseCom = 18;
+    p.NumPreseGio = 20;
+    p.CarteDaGiocare = 0;
+    p.CarteMazzo = 0;
+    p.Mano = caso.mano;
+    p.ValoreGio = caso.gio.valore;
+    p.SemeGio = caso.gio.seme;
+    p.ValoreCom = caso.com.valore;
+    p.SemeCom = caso.com.seme;
+    g.controlli.img_Gio.Figura = FiguraCarta(caso.gio.valore, caso.gio.seme);
+    g.controlli.img_Com.Figura = FiguraCarta(caso.com.valore, caso.com.seme);
+    ValutaMano(g);
+}
 
 TEST(ValutaMano, RisultatoDellaPartitaDopoLUltimaMano) {
     // clang-format off
+    const CasoFinale vittoriaDelComputer{79, 30, "C", {Asse, Coppe}, {Quattro, Spadi},
+                                         "Vince la partita il COMPUTER per 90 a 30",
+                                         ColoreComputer};
     const CasoFinale casi[] = {
         {50, 60, "G", {Due, Spadi}, {Tre, Spadi}, "La partita termina in PAREGGIO per 60 a 60",
          ColoreRisultato},
-        {79, 30, "C", {Asse, Coppe}, {Quattro, Spadi}, "Vince la partita il COMPUTER per 90 a 30",
-         ColoreComputer},
+        vittoriaDelComputer,
         {10, 106, "G", {Re, Spadi}, {Due, Spadi}, "Vince la partita il GIOCATORE per 110 a 10",
          ColoreGiocatore},
         {0, 120, "G", {Due, Spadi}, {Quattro, Coppe}, "Vince la partita il GIOCATORE per 120 a 0",
          ColoreGiocatore},
+        // The draw takes back the result colour that the winner's game left on the label.
+        {50, 60, "G", {Due, Spadi}, {Tre, Spadi}, "La partita termina in PAREGGIO per 60 a 60",
+         ColoreRisultato, &vittoriaDelComputer},
     };
     // clang-format on
     for (const CasoFinale& caso : casi) {
-        SCOPED_TRACE(caso.testo);
+        SCOPED_TRACE(caso.partitaPrima ? std::string(caso.testo) + " after a won game"
+                                       : caso.testo);
         Copione copione;
-        copione.Distribuzione({Sette, Bastoni}, {{{Asse, Denari}, {Due, Denari}, {Tre, Denari}}},
-                              {{{Asse, Bastoni}, {Due, Bastoni}, {Tre, Bastoni}}}, 1);
+        for (int partite = caso.partitaPrima ? 2 : 1; partite > 0; --partite) {
+            copione.Distribuzione({Sette, Bastoni},
+                                  {{{Asse, Denari}, {Due, Denari}, {Tre, Denari}}},
+                                  {{{Asse, Bastoni}, {Due, Bastoni}, {Tre, Bastoni}}}, 1);
+        }
         Gioco g = Avviato(copione);
-        Partita& p = g.partita;
-        p.PuntiCom = caso.puntiComPrima;
-        p.PuntiGio = caso.puntiGioPrima;
-        p.NumPreseCom = 18;
-        p.NumPreseGio = 20;
-        p.CarteDaGiocare = 0;
-        p.Mano = caso.mano;
-        p.ValoreGio = caso.gio.valore;
-        p.SemeGio = caso.gio.seme;
-        p.ValoreCom = caso.com.valore;
-        p.SemeCom = caso.com.seme;
-        g.controlli.img_Gio.Figura = FiguraCarta(caso.gio.valore, caso.gio.seme);
-        g.controlli.img_Com.Figura = FiguraCarta(caso.com.valore, caso.com.seme);
-        ValutaMano(g);
+        if (caso.partitaPrima) {
+            UltimaMano(g, *caso.partitaPrima);
+            ClickImgCarte(g);
+            ASSERT_EQ(g.controlli.lblRisTot.Colore, caso.partitaPrima->colore);
+            MenuNuovaPartita(g);
+        }
+        UltimaMano(g, caso);
+        EXPECT_EQ(copione.Restanti(), 0u);
+        const Partita& p = g.partita;
         EXPECT_EQ(p.PuntiCom + p.PuntiGio, 120);
         EXPECT_EQ(g.controlli.lblRisTot.Testo, caso.testo);
         EXPECT_EQ(g.controlli.lblRisTot.Colore, caso.colore);
