@@ -270,8 +270,8 @@ void frmSorvanta::MostraCentrata() {
     // The window manager frames the window only once it is mapped: centre it with the frame
     // known so far, and once more when the frame is first known.
     Centra();
-    show();
     centraConCornice_ = cornice_.isNull();
+    show();
 }
 
 void frmSorvanta::Centra() {
