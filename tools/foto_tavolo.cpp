@@ -5,6 +5,7 @@
 // Usage: foto_tavolo <out.png> <seed> <events>
 #include "core/eventi.h"
 #include "table/frm_sorvanta.h"
+#include "table/nome_controllo.h"
 
 #include <QApplication>
 #include <QMetaObject>
@@ -13,28 +14,6 @@
 #include <QTest>
 
 #include <cstdio>
-
-namespace {
-
-QString NomeControllo(const sorvanta::Evento& evento) {
-    using sorvanta::TipoEvento;
-    switch (evento.Tipo) {
-    case TipoEvento::ImgGio:
-        return QStringLiteral("imgGio(%1)").arg(evento.Indice);
-    case TipoEvento::ImgCom:
-        return QStringLiteral("imgCom(%1)").arg(evento.Indice);
-    case TipoEvento::LblCom:
-        return QStringLiteral("lblCom");
-    case TipoEvento::ImgCarte:
-        return QStringLiteral("img_Carte");
-    case TipoEvento::CmdChiudi:
-        return QStringLiteral("cmdChiudi");
-    default:
-        return {};
-    }
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication applicazione(argc, argv);
@@ -58,7 +37,7 @@ int main(int argc, char* argv[]) {
         if (possibili.empty()) {
             break;
         }
-        QWidget* widget = finestra.findChild<QWidget*>(NomeControllo(possibili.front()));
+        QWidget* widget = finestra.findChild<QWidget*>(sorvanta::NomeControllo(possibili.front()));
         if (auto* pulsante = qobject_cast<QPushButton*>(widget)) {
             pulsante->click();
         } else if (widget == nullptr || !QMetaObject::invokeMethod(widget, "Click")) {

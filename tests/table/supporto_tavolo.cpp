@@ -236,23 +236,6 @@ bool ClickMenu(frmSorvanta& finestra, const QString& menu, const QString& voce) 
     return QTest::qWaitFor([m] { return !m->isVisible(); });
 }
 
-QString NomeControllo(const Evento& evento) {
-    switch (evento.Tipo) {
-    case TipoEvento::ImgGio:
-        return Nome("imgGio", evento.Indice);
-    case TipoEvento::ImgCom:
-        return Nome("imgCom", evento.Indice);
-    case TipoEvento::LblCom:
-        return QStringLiteral("lblCom");
-    case TipoEvento::ImgCarte:
-        return QStringLiteral("img_Carte");
-    case TipoEvento::CmdChiudi:
-        return QStringLiteral("cmdChiudi");
-    default:
-        return {};
-    }
-}
-
 std::vector<Evento> ClickDaiWidget(const frmSorvanta& finestra) {
     std::vector<Evento> candidati;
     for (std::int16_t i = 0; i <= 3; ++i) {

@@ -5,6 +5,7 @@
 #include "core/eventi.h"
 #include "core/gioco.h"
 #include "table/frm_sorvanta.h"
+#include "table/nome_controllo.h"
 
 #include <QPoint>
 #include <QString>
@@ -41,9 +42,6 @@ void ClickSu(frmSorvanta& finestra, const QString& nome, std::optional<QPoint> p
 // Opens a menu of the menu bar with the mouse and clicks one of its items; false if the menu
 // did not open or did not close.
 [[nodiscard]] bool ClickMenu(frmSorvanta& finestra, const QString& menu, const QString& voce);
-
-// The control's name in the window for a click event of the game.
-QString NomeControllo(const Evento& evento);
 
 // The clicks the window would take now, found from the widgets alone: shown, enabled, and the
 // widget that Qt finds under the control's centre.
