@@ -73,12 +73,18 @@ sorvanta_cartella_scrivibile() {
     if [ -z "$primo" ] && [ -w "$cartella" ]; then
         return 0
     fi
-    local assoluta
+    local assoluta utente padrone rimedio
     assoluta=$(cd "$cartella" && pwd)
-    echo "setup/pacchetti.sh: the build folder $cartella cannot be written by $(id -un)" \
-        "(${primo:-$cartella} belongs to $(stat -c %U "${primo:-$cartella}"))." >&2
-    echo "Give it back as root with: su -c 'chown -R $(id -un): $assoluta'" \
-        "or build elsewhere, e.g.: SORVANTA_BUILD=\$HOME/sorvanta-build $0" >&2
+    utente=$(id -un)
+    padrone=$(stat -c %U "${primo:-$cartella}")
+    if [ "$padrone" = "$utente" ]; then
+        rimedio="Make it writable again with: chmod -R u+w $assoluta"
+    else
+        rimedio="Give it back as root with: su -c 'chown -R $utente: $assoluta'"
+    fi
+    echo "setup/pacchetti.sh: the build folder $cartella cannot be written by $utente" \
+        "(${primo:-$cartella} belongs to $padrone)." >&2
+    echo "$rimedio or build elsewhere, e.g.: SORVANTA_BUILD=\$HOME/sorvanta-build $0" >&2
     return 1
 }
 

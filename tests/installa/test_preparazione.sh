@@ -106,8 +106,15 @@ done
 
 # A build folder that the user cannot write, as after root ran ./test in the user's clone. As
 # root, permissions stop nobody, so the check runs as the user nobody; as an ordinary user, on
-# a folder made read-only.
-di_root=$lavoro/build_di_root
+# a folder made read-only. Both work on a copy of the scripts in a temporary folder that any
+# user can reach (the clone may sit in a home folder closed to others) and that is removed at
+# the end, so that a read-only folder never stays behind in build/.
+altrove=$(mktemp -d "${TMPDIR:-/tmp}/sorvanta-preparazione.XXXXXX")
+trap 'chmod -R u+w "$altrove"; rm -rf "$altrove"' EXIT
+chmod 755 "$altrove"
+cp -r "$sorgenti/run" "$sorgenti/test" "$sorgenti/setup" "$altrove/"
+cp -r "$finti" "$altrove/finti"
+di_root=$altrove/build
 mkdir -p "$di_root/table"
 touch "$di_root/.ninja_log" "$di_root/build.ninja"
 if [ "$(id -u)" -eq 0 ]; then
@@ -120,14 +127,14 @@ else
 fi
 for comando in "source setup/pacchetti.sh; sorvanta_prepara '$di_root'" "./run" "./test"; do
     stato=0
-    (cd "$sorgenti" && "${come_utente[@]}" env -i PATH="$finti" FINTO_UID=1000 FINTO_MANCANTI= \
-        DISPLAY=:99 SORVANTA_BUILD="$di_root" bash -c "$comando") >"$lavoro/uscita" \
-        2>"$lavoro/errori" </dev/null || stato=$?
+    (cd "$altrove" && "${come_utente[@]}" env -i PATH="$altrove/finti" FINTO_UID=1000 \
+        FINTO_MANCANTI= DISPLAY=:99 SORVANTA_BUILD="$di_root" bash -c "$comando") \
+        >"$lavoro/uscita" 2>"$lavoro/errori" </dev/null || stato=$?
     [ "$stato" -ne 0 ] || sorvanta_fallito "$comando on a folder of root's: status 0"
     grep -q "build folder $di_root cannot be written" "$lavoro/errori" &&
-        grep -qF "chown -R" "$lavoro/errori" && grep -qF "SORVANTA_BUILD=" "$lavoro/errori" ||
+        grep -qE "chown -R|chmod -R u\+w" "$lavoro/errori" &&
+        grep -qF "SORVANTA_BUILD=" "$lavoro/errori" ||
         sorvanta_fallito "$comando on a folder of root's: $(cat "$lavoro/errori")"
     [ "$(wc -l <"$lavoro/errori")" -le 2 ] || sorvanta_fallito "more than two lines: $(cat "$lavoro/errori")"
 done
-chmod -R u+w "$di_root"
 echo "set-up: missing packages, root's build folder and a half-done configure all handled"
