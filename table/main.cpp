@@ -3,7 +3,38 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Without a display and without a platform chosen, Qt would abort with a hint to reinstall;
+// a player is better told in one line what is missing.
+bool SchermoPresente(int argc, char* argv[]) {
+    for (const char* variabile : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (!qEnvironmentVariableIsEmpty(variabile)) {
+            return true;
+        }
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    if (!SchermoPresente(argc, argv)) {
+        std::fputs(
+            "Sorvanta needs a graphical desktop: neither DISPLAY nor WAYLAND_DISPLAY is set. "
+            "Start it from a desktop session, or choose a Qt platform with "
+            "QT_QPA_PLATFORM.\n",
+            stderr);
+        return 1;
+    }
     QApplication applicazione(argc, argv);
     sorvanta::frmSorvanta finestra(sorvanta::CasualeDaOrario());
     finestra.MostraCentrata();

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Without a display and without a Qt platform chosen, the game and ./run say so in one line and
+# exit with status 1, instead of Qt's abort; ./run says it before building anything.
+# Usage: test_avvio_senza_schermo.sh <game binary> <source folder> <work folder>
+set -euo pipefail
+gioco=$1
+sorgenti=$2
+lavoro=$3
+source "$(dirname "$0")/file_installati.sh"
+rm -rf "$lavoro"
+mkdir -p "$lavoro/finti"
+
+messaggio="Sorvanta needs a graphical desktop: "
+
+# Runs a command with the given environment; checks status 1 and the one line on stderr.
+senza_schermo() {
+    local caso=$1
+    shift
+    local stato=0
+    env "$@" >"$lavoro/uscita" 2>"$lavoro/errori" || stato=$?
+    [ "$stato" -eq 1 ] || sorvanta_fallito "$caso: status $stato: $(cat "$lavoro/errori")"
+    [ "$(wc -l <"$lavoro/errori")" -eq 1 ] && grep -q "^$messaggio" "$lavoro/errori" ||
+        sorvanta_fallito "$caso: stderr is not the one line: $(cat "$lavoro/errori")"
+    [ ! -s "$lavoro/uscita" ] || sorvanta_fallito "$caso: printed $(cat "$lavoro/uscita")"
+}
+
+# Unset, and set but empty, both mean nothing was chosen.
+senza_schermo "the game, variables unset" -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$gioco"
+senza_schermo "the game, variables empty" DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM= "$gioco"
+
+# ./run stops before the packages and the build: a cmake or dpkg-query on its PATH is never run.
+for finto in cmake dpkg-query apt-get; do
+    printf '#!/bin/sh\necho "%s $*" >>"%s/chiamate"\n' "$finto" "$lavoro" >"$lavoro/finti/$finto"
+    chmod +x "$lavoro/finti/$finto"
+done
+senza_schermo "./run" -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    PATH="$lavoro/finti:$PATH" SORVANTA_BUILD="$lavoro/build" "$sorgenti/run"
+[ ! -e "$lavoro/chiamate" ] || sorvanta_fallito "./run went on to: $(cat "$lavoro/chiamate")"
+
+# A platform chosen on the command line or in the environment opens the window: the game is
+# still running after two seconds.
+for caso in "-platform offscreen" "QT_QPA_PLATFORM=offscreen"; do
+    stato=0
+    if [ "${caso#-}" != "$caso" ]; then
+        # shellcheck disable=SC2086
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 2 "$gioco" $caso \
+            >"$lavoro/errori" 2>&1 || stato=$?
+    else
+        env -u DISPLAY -u WAYLAND_DISPLAY "$caso" timeout 2 "$gioco" >"$lavoro/errori" 2>&1 ||
+            stato=$?
+    fi
+    [ "$stato" -eq 124 ] || sorvanta_fallito "$caso: the game ended with $stato: $(cat "$lavoro/errori")"
+done
+echo "no display: one line and status 1, from the game and from ./run"
