@@ -54,7 +54,7 @@ QWidget* PannelloColorato(const QString& nome, QRect rettangolo, QWidget* genito
 } // namespace
 
 frmSorvanta::frmSorvanta(Casuale casuale, QWidget* genitore) : QMainWindow(genitore) {
-    RegistraSostituti();
+    RisolviFaccia();
     setObjectName(QStringLiteral("frmSorvanta"));
     setWindowTitle(QStringLiteral("Sorvanta - ") + QString::fromUtf8(CreditoAutore));
     // The SVG icon engine renders the icon only when the window manager asks for it.

@@ -1,22 +1,34 @@
 // Build step: renders SVG pictures into PNG files at given pixel sizes, the same way the table
 // renders them at run time, so that a picture made here and one made by the window agree.
 // Usage: rasterizza_svg <in.svg> <out.png> <width> <height> [<in.svg> <out.png> <w> <h>]...
+//        rasterizza_svg --figure <out folder> <sizes.h> <in.svg>...
+// The second form renders each picture at its own size for the device pixel ratios of the table's
+// build-time rasters, into <out folder>/<name>-<ratio>x.argb32: the pixels exactly as the window
+// holds them in memory (premultiplied ARGB, 32 bits each, in the machine's byte order, rows with
+// no padding), so that the window uses them with no decoding. Every picture's own size goes into
+// a C++ header.
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QString>
 #include <QSvgRenderer>
+#include <QTextStream>
 
 #include <cstdio>
 
 namespace {
 
-bool Rasterizza(const QString& svg, const QString& png, int larghezza, int altezza) {
-    QSvgRenderer renderer(svg);
+// The ratios of the table's build-time rasters: the common screens; any other renders at run time.
+constexpr int Rapporti[] = {1, 2};
+
+// A null image when the picture cannot be rendered.
+QImage Disegna(QSvgRenderer& renderer, const QString& svg, int larghezza, int altezza) {
     if (!renderer.isValid() || larghezza <= 0 || altezza <= 0) {
         std::fprintf(stderr, "rasterizza_svg: cannot render %s at %dx%d\n", qPrintable(svg),
                      larghezza, altezza);
-        return false;
+        return {};
     }
     QImage immagine(larghezza, altezza, QImage::Format_ARGB32_Premultiplied);
     immagine.fill(Qt::transparent);
@@ -24,11 +36,88 @@ bool Rasterizza(const QString& svg, const QString& png, int larghezza, int altez
     pittore.setRenderHint(QPainter::Antialiasing);
     renderer.render(&pittore, QRectF(0, 0, larghezza, altezza));
     pittore.end();
+    return immagine;
+}
+
+bool Rasterizza(QSvgRenderer& renderer, const QString& svg, const QString& png, int larghezza,
+                int altezza) {
+    const QImage immagine = Disegna(renderer, svg, larghezza, altezza);
+    if (immagine.isNull()) {
+        return false;
+    }
     if (!immagine.save(png, "PNG")) {
         std::fprintf(stderr, "rasterizza_svg: cannot write %s\n", qPrintable(png));
         return false;
     }
     return true;
+}
+
+bool Scrivi(const QString& percorso, const QByteArray& contenuto) {
+    QFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(contenuto) != contenuto.size()) {
+        std::fprintf(stderr, "rasterizza_svg: cannot write %s\n", qPrintable(percorso));
+        return false;
+    }
+    return true;
+}
+
+int Coppie(const QStringList& argomenti) {
+    if (argomenti.size() < 5 || (argomenti.size() - 1) % 4 != 0) {
+        std::fprintf(stderr, "usage: rasterizza_svg <in.svg> <out.png> <width> <height>...\n"
+                             "       rasterizza_svg --figure <out folder> <sizes.h> <in.svg>...\n");
+        return 2;
+    }
+    for (qsizetype i = 1; i + 3 < argomenti.size(); i += 4) {
+        QSvgRenderer renderer(argomenti[i]);
+        if (!Rasterizza(renderer, argomenti[i], argomenti[i + 1], argomenti[i + 2].toInt(),
+                        argomenti[i + 3].toInt())) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int Figure(const QString& cartella, const QString& intestazione, const QStringList& svg) {
+    QString testo;
+    QTextStream righe(&testo);
+    righe << "// Written at build time by rasterizza_svg from the card pictures' SVGs.\n"
+             "#pragma once\n\nnamespace sorvanta {\n\n"
+             "// The device pixel ratios that have a build-time raster of every picture.\n"
+             "inline constexpr int RapportiRaster[] = {";
+    for (const int r : Rapporti) {
+        righe << (r == Rapporti[0] ? "" : ", ") << r;
+    }
+    righe << "};\n\n"
+             "struct DimensioneSvg {\n    const char* file;\n    int larghezza;\n    int "
+             "altezza;\n};\n\n"
+             "// Each picture's own size in logical pixels, as its SVG gives it.\n"
+             "inline constexpr DimensioneSvg DimensioniSvg[] = {\n";
+    for (const QString& file : svg) {
+        QSvgRenderer renderer(file);
+        const QSize propria = renderer.defaultSize();
+        const QString nome = QFileInfo(file).completeBaseName();
+        for (const int r : Rapporti) {
+            const QImage immagine =
+                Disegna(renderer, file, propria.width() * r, propria.height() * r);
+            const QString grezzo = QStringLiteral("%1/%2-%3x.argb32").arg(cartella, nome).arg(r);
+            if (immagine.isNull() ||
+                !Scrivi(grezzo, QByteArray(reinterpret_cast<const char*>(immagine.constBits()),
+                                           immagine.sizeInBytes()))) {
+                return 1;
+            }
+        }
+        righe << "    {\"" << QFileInfo(file).fileName() << "\", " << propria.width() << ", "
+              << propria.height() << "},\n";
+    }
+    righe << "};\n\n} // namespace sorvanta\n";
+    righe.flush();
+    // Rewritten only when it changes, so that its includers do not rebuild for nothing.
+    QFile vecchia(intestazione);
+    if (vecchia.open(QIODevice::ReadOnly) && vecchia.readAll() == testo.toUtf8()) {
+        return 0;
+    }
+    return Scrivi(intestazione, testo.toUtf8()) ? 0 : 1;
 }
 
 } // namespace
@@ -38,15 +127,8 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication applicazione(argc, argv);
     const QStringList argomenti = QGuiApplication::arguments();
-    if (argomenti.size() < 5 || (argomenti.size() - 1) % 4 != 0) {
-        std::fprintf(stderr, "usage: rasterizza_svg <in.svg> <out.png> <width> <height>...\n");
-        return 2;
+    if (argomenti.size() >= 4 && argomenti[1] == QLatin1String("--figure")) {
+        return Figure(argomenti[2], argomenti[3], argomenti.mid(4));
     }
-    for (qsizetype i = 1; i + 3 < argomenti.size(); i += 4) {
-        if (!Rasterizza(argomenti[i], argomenti[i + 1], argomenti[i + 2].toInt(),
-                        argomenti[i + 3].toInt())) {
-            return 1;
-        }
-    }
-    return 0;
+    return Coppie(argomenti);
 }
