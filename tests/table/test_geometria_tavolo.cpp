@@ -101,6 +101,8 @@ class TestGeometriaTavolo : public QObject {
   private slots:
     void initTestCase() {
         tavolo_ = std::make_unique<Tavolo>(7);
+        // The view's controls are measured as they are once it has opened.
+        tavolo_->finestra->CostruisciCarteUscite();
         QVERIFY(MostraEAttendi(*tavolo_->finestra));
     }
 
