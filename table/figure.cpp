@@ -66,6 +66,20 @@ QPixmap DaSvg(const std::string& percorso, QSize dimensione, qreal dpr) {
     return pixmap;
 }
 
+// The pixels of a build-time raster of the given pixel size; null when it is missing or does not
+// fit the size.
+QPixmap DaGrezzo(const std::string& risorsa, QSize fisica) {
+    const QResource grezzo(QString::fromStdString(risorsa));
+    QImage immagine(fisica, QImage::Format_ARGB32_Premultiplied);
+    if (!grezzo.isValid() || grezzo.compressionAlgorithm() != QResource::NoCompression ||
+        grezzo.size() != immagine.sizeInBytes()) {
+        return {};
+    }
+    // Copied, not wrapped: the resource's bytes need not be aligned for 32-bit pixels.
+    std::memcpy(immagine.bits(), grezzo.data(), static_cast<std::size_t>(grezzo.size()));
+    return QPixmap::fromImage(std::move(immagine));
+}
+
 // The build-time raster when there is one for this size and ratio, else a null pixmap.
 QPixmap DaRaster(std::int16_t figura, const std::string& percorso, QSize dimensione, qreal dpr) {
     if (soloSvg || dimensione != DimensioneFigura(figura)) {
@@ -74,17 +88,9 @@ QPixmap DaRaster(std::int16_t figura, const std::string& percorso, QSize dimensi
     for (const int rapporto : RapportiRaster) {
         if (dpr == rapporto) {
             // ":/carte/dorso.svg" is rasterised as ":/carte/dorso-1x.argb32" and "-2x.argb32".
-            const QResource grezzo(QString::fromStdString(percorso.substr(0, percorso.size() - 4) +
-                                                          "-" + std::to_string(rapporto) +
-                                                          "x.argb32"));
-            QImage immagine(dimensione * rapporto, QImage::Format_ARGB32_Premultiplied);
-            if (!grezzo.isValid() || grezzo.compressionAlgorithm() != QResource::NoCompression ||
-                grezzo.size() != immagine.sizeInBytes()) {
-                return {};
-            }
-            // Copied, not wrapped: the resource's bytes need not be aligned for 32-bit pixels.
-            std::memcpy(immagine.bits(), grezzo.data(), static_cast<std::size_t>(grezzo.size()));
-            QPixmap pixmap = QPixmap::fromImage(std::move(immagine));
+            QPixmap pixmap = DaGrezzo(percorso.substr(0, percorso.size() - 4) + "-" +
+                                          std::to_string(rapporto) + "x.argb32",
+                                      dimensione * rapporto);
             pixmap.setDevicePixelRatio(dpr);
             return pixmap;
         }
@@ -122,6 +128,19 @@ QPixmap PixmapFigura(std::int16_t figura, QSize dimensione, qreal dpr) {
     }
     cache.insert(chiave, pixmap);
     return pixmap;
+}
+
+QIcon IconaFinestra() {
+    QIcon icona;
+    for (const int lato : LatiIcona) {
+        const QPixmap pixmap =
+            DaGrezzo(":/carte/icona-" + std::to_string(lato) + ".argb32", QSize(lato, lato));
+        if (!pixmap.isNull()) {
+            icona.addPixmap(pixmap);
+        }
+    }
+    // Rendered from the SVG when the rasters are missing, as every other picture is.
+    return icona.isNull() ? QIcon(QString::fromLatin1(PercorsoIcona)) : icona;
 }
 
 void FigureSoloDaSvg(bool solo) {

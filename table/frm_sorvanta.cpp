@@ -3,6 +3,7 @@
 
 #include "table/caratteri.h"
 #include "table/etichetta_tavolo.h"
+#include "table/figure.h"
 #include "table/informazioni.h"
 #include "table/miniatura.h"
 #include "table/posizione_finestra.h"
@@ -57,8 +58,7 @@ frmSorvanta::frmSorvanta(Casuale casuale, QWidget* genitore) : QMainWindow(genit
     RisolviFaccia();
     setObjectName(QStringLiteral("frmSorvanta"));
     setWindowTitle(QStringLiteral("Sorvanta - ") + QString::fromUtf8(CreditoAutore));
-    // The SVG icon engine renders the icon only when the window manager asks for it.
-    setWindowIcon(QIcon(QString::fromLatin1(PercorsoIcona)));
+    setWindowIcon(IconaFinestra());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
