@@ -103,9 +103,14 @@ class Tavolo {
     std::unique_ptr<frmSorvanta> finestra_;
 };
 
+// One window for every benchmark, made after the application and gone before it.
+std::unique_ptr<Tavolo> condiviso;
+
 Tavolo& Condiviso() {
-    static Tavolo tavolo;
-    return tavolo;
+    if (!condiviso) {
+        condiviso = std::make_unique<Tavolo>();
+    }
+    return *condiviso;
 }
 
 void Misura(benchmark::State& stato, bool (*voluto)(const Gioco&, const Evento&)) {
@@ -139,5 +144,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    condiviso.reset();
     return 0;
 }
