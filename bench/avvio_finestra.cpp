@@ -1,6 +1,8 @@
 // Whole-process start-up of the table window against an empty Qt window of the same size with
-// the same menus: the time from entering main to the first frame painted. Run it many times and
-// compare the medians (bench/misura_avvio.sh does).
+// the same menus: the time from entering main to the first frame painted, and the peak resident
+// memory. Usage: avvio_finestra sorvanta|vuota [seed [screenshot.png]]; with a seed the deal, and
+// so the pictures of the first frame, are the same on every run. Run it many times and compare the
+// medians (bench/misura_avvio.sh does), or count its instructions (bench/conta_istruzioni.sh).
 #include "table/frm_sorvanta.h"
 
 #include <QApplication>
@@ -9,8 +11,12 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <sys/resource.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 int main(int argc, char** argv) {
@@ -28,14 +34,25 @@ int main(int argc, char** argv) {
             finestra->menuBar()->addMenu(QString::fromLatin1(menu))->addAction(QStringLiteral("x"));
         }
     } else {
-        finestra = std::make_unique<sorvanta::frmSorvanta>(sorvanta::CasualeDaOrario());
+        finestra = std::make_unique<sorvanta::frmSorvanta>(
+            argc > 2 ? sorvanta::CasualeDaSeme(std::strtoull(argv[2], nullptr, 10))
+                     : sorvanta::CasualeDaOrario());
     }
     finestra->show();
     if (!QTest::qWaitForWindowExposed(finestra.get())) {
         return 1;
     }
-    finestra->grab(); // one whole paint, the first frame a player sees
-    std::printf("%s %.1f ms\n", vuota ? "vuota" : "sorvanta",
-                static_cast<double>(orologio.nsecsElapsed()) / 1e6);
+    const QPixmap fotogramma = finestra->grab(); // one whole paint, the first frame a player sees
+    const double millisecondi = static_cast<double>(orologio.nsecsElapsed()) / 1e6;
+    // The wall clock at the first frame, so that a script can count from before exec.
+    timespec adesso{};
+    clock_gettime(CLOCK_REALTIME, &adesso);
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    std::printf("%s %.1f ms %ld kB %lld%09ld\n", vuota ? "vuota" : "sorvanta", millisecondi,
+                uso.ru_maxrss, static_cast<long long>(adesso.tv_sec), adesso.tv_nsec);
+    if (argc > 3) {
+        fotogramma.save(QString::fromLocal8Bit(argv[3])); // a screenshot to look at
+    }
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include "table/caratteri.h"
 #include "table/etichetta_tavolo.h"
+#include "table/figure.h"
 #include "table/informazioni.h"
 #include "table/miniatura.h"
 #include "table/posizione_finestra.h"
@@ -54,11 +55,10 @@ QWidget* PannelloColorato(const QString& nome, QRect rettangolo, QWidget* genito
 } // namespace
 
 frmSorvanta::frmSorvanta(Casuale casuale, QWidget* genitore) : QMainWindow(genitore) {
-    RegistraSostituti();
+    RisolviFaccia();
     setObjectName(QStringLiteral("frmSorvanta"));
     setWindowTitle(QStringLiteral("Sorvanta - ") + QString::fromUtf8(CreditoAutore));
-    // The SVG icon engine renders the icon only when the window manager asks for it.
-    setWindowIcon(QIcon(QString::fromLatin1(PercorsoIcona)));
+    setWindowIcon(IconaFinestra());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
@@ -155,7 +155,6 @@ void frmSorvanta::CreaAreaGiocatore() {
 }
 
 void frmSorvanta::CreaCarteUscite() {
-    const Controlli& c = gioco_.controlli;
     // Flat, a thin single-line border, the colours of a document window.
     auto* frame = new QFrame(tavolo_);
     frame->setObjectName(QStringLiteral("frameCarteUscite"));
@@ -165,6 +164,18 @@ void frmSorvanta::CreaCarteUscite() {
     frame->setPalette(TavolozzaCarteUscite(QApplication::palette()));
     frame->setAutoFillBackground(true);
     frameCarteUscite_ = frame;
+}
+
+void frmSorvanta::CostruisciCarteUscite() {
+    if (cmdChiudi_ == nullptr) {
+        CreaControlliCarteUscite();
+        Aggiorna();
+    }
+}
+
+void frmSorvanta::CreaControlliCarteUscite() {
+    const Controlli& c = gioco_.controlli;
+    QWidget* frame = frameCarteUscite_;
     // The view's controls are placed from its client area, inside the border.
     const QPoint cliente = frame->contentsRect().topLeft();
     auto posto = [cliente](int x, int y) { return QPoint(x, y) + cliente; };
@@ -247,6 +258,9 @@ void frmSorvanta::Esegui(const std::function<void(Gioco&)>& evento) {
 
 void frmSorvanta::Aggiorna() {
     const Controlli& c = gioco_.controlli;
+    if (c.frameCarteUscite.Visible && cmdChiudi_ == nullptr) {
+        CreaControlliCarteUscite();
+    }
     for (const auto& [widget, record] : posti_) {
         widget->Mostra(*record);
     }

@@ -26,8 +26,9 @@ class frmSorvanta : public QMainWindow {
     Q_OBJECT
 
   public:
-    // Loads the window: builds every control, runs start-up with the given source and mirrors
-    // the first deal, all before the window is first shown.
+    // Loads the window: builds every control (the taken-cards view's when it first opens), runs
+    // start-up with the given source and mirrors the first deal, all before the window is first
+    // shown.
     explicit frmSorvanta(Casuale casuale, QWidget* genitore = nullptr);
     ~frmSorvanta() override;
 
@@ -35,6 +36,11 @@ class frmSorvanta : public QMainWindow {
 
     // Shows the window, frame included, centred on its screen's available area.
     void MostraCentrata();
+
+    // Builds the controls of the taken-cards view unless they are built already. The window
+    // builds them when the view first opens, so that the first frame does not pay for its 80
+    // thumbnails; a test that inspects them before calls this.
+    void CostruisciCarteUscite();
 
     // Shows the information box and returns when it is closed; tests put a function here that
     // inspects the box instead of waiting for a person.
@@ -53,7 +59,9 @@ class frmSorvanta : public QMainWindow {
     void CreaEtichetta(const char* nome, QRect rettangolo, const StileEtichetta& stile,
                        const Etichetta& record, QWidget* genitore);
     void CreaCentro();
+    // The view's frame, empty, and the controls inside it.
     void CreaCarteUscite();
+    void CreaControlliCarteUscite();
     void CreaMenu();
 
     // Runs one event of the game and mirrors the record it leaves.
@@ -65,8 +73,8 @@ class frmSorvanta : public QMainWindow {
     QWidget* tavolo_ = nullptr;
     QWidget* frameC_ = nullptr;
     QWidget* frameG_ = nullptr;
-    QWidget* frameCarteUscite_ = nullptr;
-    QPushButton* cmdChiudi_ = nullptr;
+    QWidget* frameCarteUscite_ = nullptr; // built with the window, empty until first opened
+    QPushButton* cmdChiudi_ = nullptr;    // null until the view is built
 
     // The window frame the window was last centred with, and whether it still waits for the
     // window manager's frame.

@@ -88,9 +88,21 @@ void ConfrontaStato(QStringList& d, const QString& nome, const QWidget* w, bool 
     }
 }
 
+// The controls inside the taken-cards view, which the window builds when the view first opens.
+bool NellaVista(const QString& nome) {
+    for (const char* prefisso : {"imgCpresa(", "imgGpresa(", "Label1", "Label2", "lblRisTotX"}) {
+        if (nome.startsWith(QLatin1String(prefisso))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 struct ConfrontoWidget {
     const frmSorvanta& finestra;
     QStringList& d;
+    // The view has never been opened, so its controls do not exist yet.
+    bool vistaDaCostruire;
 
     void operator()(const QString& nome, const Immagine& r) const {
         if (auto* posto = finestra.findChild<PostoCarta*>(nome)) {
@@ -118,7 +130,7 @@ struct ConfrontoWidget {
                 d << nome + QStringLiteral(": not 32 x 49");
             }
             Comuni(nome, miniatura, r);
-        } else {
+        } else if (!(vistaDaCostruire && NellaVista(nome))) {
             d << nome + QStringLiteral(": no picture widget");
         }
     }
@@ -133,7 +145,9 @@ struct ConfrontoWidget {
     void operator()(const QString& nome, const Etichetta& r) const {
         auto* etichetta = finestra.findChild<EtichettaTavolo*>(nome);
         if (etichetta == nullptr) {
-            d << nome + QStringLiteral(": no label");
+            if (!(vistaDaCostruire && NellaVista(nome))) {
+                d << nome + QStringLiteral(": no label");
+            }
             return;
         }
         if (etichetta->text() != QString::fromStdString(r.Testo)) {
@@ -264,7 +278,9 @@ std::vector<Evento> ClickDaiWidget(const frmSorvanta& finestra) {
 
 QStringList Differenze(const frmSorvanta& finestra, const Controlli& controlli) {
     QStringList d;
-    PerOgniControllo(controlli, ConfrontoWidget{finestra, d});
+    const bool vistaDaCostruire = !controlli.frameCarteUscite.Visible &&
+                                  Widget(finestra, QStringLiteral("cmdChiudi")) == nullptr;
+    PerOgniControllo(controlli, ConfrontoWidget{finestra, d, vistaDaCostruire});
     return d;
 }
 

@@ -136,8 +136,14 @@ class TestClickTavolo : public QObject {
             computer ? QStringLiteral("imgCom(0)") : QStringLiteral("imgGio(0)");
         const QString altro = computer ? QStringLiteral("imgGio(0)") : QStringLiteral("imgCom(0)");
         ClickVano(altro); // the loser has no pile yet
+        // The view builds its controls when it first opens, and they mirror the record at once.
+        QVERIFY(Widget(*t_->finestra, QStringLiteral("cmdChiudi")) == nullptr);
         Click(mucchio, [computer](Gioco& g) { computer ? ClickImgCom(g, 0) : ClickImgGio(g, 0); });
         QVERIFY(t_->finestra->gioco().controlli.frameCarteUscite.Visible);
+        for (const char* nome : {"imgCpresa(1)", "imgGpresa(40)", "lblRisTotX", "cmdChiudi"}) {
+            QVERIFY2(Widget(*t_->finestra, QLatin1String(nome)) != nullptr, nome);
+        }
+        QCOMPARE(Differenze(*t_->finestra, t_->finestra->gioco().controlli), QStringList());
         Click(QStringLiteral("cmdChiudi"), ClickCmdChiudi);
         QVERIFY(!t_->finestra->gioco().controlli.frameCarteUscite.Visible);
     }

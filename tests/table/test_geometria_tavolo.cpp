@@ -2,6 +2,7 @@
 // tooltip, and the window, the panels and the menus as they are built.
 #include "supporto_tavolo.h"
 
+#include "table/caratteri.h"
 #include "table/etichetta_tavolo.h"
 #include "table/miniatura.h"
 #include "table/posizione_finestra.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
@@ -99,6 +101,8 @@ class TestGeometriaTavolo : public QObject {
   private slots:
     void initTestCase() {
         tavolo_ = std::make_unique<Tavolo>(7);
+        // The view's controls are measured as they are once it has opened.
+        tavolo_->finestra->CostruisciCarteUscite();
         QVERIFY(MostraEAttendi(*tavolo_->finestra));
     }
 
@@ -136,7 +140,8 @@ class TestGeometriaTavolo : public QObject {
         if (atteso.pixel == 0) {
             return;
         }
-        QCOMPARE(w->font().family(), QStringLiteral("MS Sans Serif"));
+        // "MS Sans Serif" where it is installed, else the first installed of its stand-ins.
+        QCOMPARE(w->font().family(), ScegliFaccia(QFontDatabase::families()));
         QCOMPARE(w->font().pixelSize(), atteso.pixel);
         QCOMPARE(w->font().bold(), atteso.grassetto);
         QVERIFY(!w->font().italic() && !w->font().underline());
