@@ -5,6 +5,7 @@
 #include "table/caratteri.h"
 #include "table/stato_widget.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -48,17 +49,26 @@ void EtichettaTavolo::Mostra(const Etichetta& etichetta) {
 
 void EtichettaTavolo::paintEvent(QPaintEvent* evento) {
     if (contornata_ && !text().isEmpty()) {
-        // The ring is the text drawn in the background colour one pixel off in every direction,
-        // laid out as the label lays out its own text; on the bare table it matches the table.
+        // The ring is the text in the background colour, laid out once as the label lays out its
+        // own text, then laid down one pixel off in every direction; on the bare table it
+        // matches the table. The picture has a pixel to spare on each side for the offsets.
+        const qreal dpr = devicePixelRatioF();
+        QImage lettere((size() + QSize(2, 2)) * dpr, QImage::Format_ARGB32_Premultiplied);
+        lettere.setDevicePixelRatio(dpr);
+        lettere.fill(Qt::transparent);
+        QPainter scrittura(&lettere);
+        scrittura.setFont(font());
+        scrittura.setPen(palette().color(QPalette::Window));
+        scrittura.drawText(contentsRect().translated(1, 1),
+                           int(QStyle::visualAlignment(layoutDirection(), alignment())) |
+                               Qt::TextWordWrap,
+                           text());
+        scrittura.end();
         QPainter pittore(this);
-        pittore.setFont(font());
-        pittore.setPen(palette().color(QPalette::Window));
-        const int disposizione =
-            int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextWordWrap;
         for (int dx = -1; dx <= 1; ++dx) {
             for (int dy = -1; dy <= 1; ++dy) {
                 if (dx != 0 || dy != 0) {
-                    pittore.drawText(contentsRect().translated(dx, dy), disposizione, text());
+                    pittore.drawImage(QPoint(dx - 1, dy - 1), lettere);
                 }
             }
         }

@@ -1,8 +1,7 @@
 // A label of the table: transparent, word-wrapped, top-aligned, greyed when disabled; only the
 // "computer" label reports clicks, every other one lets them through to what lies beneath.
-// The labels of the middle of the table reach into the card places beside them and are drawn
-// above them, each letter ringed by the table's colour, so that a card's dark outline never
-// runs into a letter.
+// A label whose text runs into a card place beside it is drawn above the card, each letter
+// ringed by the table's colour, so that the card's dark outline never runs into a letter.
 #pragma once
 
 #include "core/controlli.h"
@@ -34,6 +33,7 @@ class EtichettaTavolo : public QLabel {
 
     // Text, colour, visibility and enabled state as the record holds them.
     void Mostra(const Etichetta& etichetta);
+    bool Contornata() const { return contornata_; }
 
   signals:
     void Click();

@@ -35,9 +35,9 @@ constexpr int PixelRisultatoX = 18; // 13.5 pt, the result in the taken-cards vi
 
 const StileEtichetta Contatore{.allineamento = Qt::AlignHCenter};
 const StileEtichetta Grassetto{.grassetto = true};
-// The labels of the middle of the table that reach into a card place.
+// The trick's result runs into the trump card beside it. The stock's counter and its prompt
+// reach into the stock's place too, but their centred and right-aligned texts stay clear of it.
 const StileEtichetta GrassettoSuCarta{.grassetto = true, .contornata = true};
-const StileEtichetta ContatoreSuCarta{.allineamento = Qt::AlignHCenter, .contornata = true};
 
 QString Nome(const char* gruppo, int indice) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(gruppo)).arg(indice);
@@ -102,9 +102,9 @@ void frmSorvanta::CreaCentro() {
     CreaEtichetta("lblRis", {248, 192, 81, 49}, GrassettoSuCarta, c.lblRis, tavolo_);
     CreaEtichetta("lblRisTot", {232, 240, 129, 81}, {PixelRisultato, true, Qt::AlignHCenter, false},
                   c.lblRisTot, tavolo_);
-    CreaEtichetta("lblMazzo", {368, 176, 57, 17}, ContatoreSuCarta, c.lblMazzo, tavolo_);
-    CreaEtichetta("lblMazGioca", {424, 216, 81, 41},
-                  {PixelNormale, true, Qt::AlignRight, false, true}, c.lblMazGioca, tavolo_);
+    CreaEtichetta("lblMazzo", {368, 176, 57, 17}, Contatore, c.lblMazzo, tavolo_);
+    CreaEtichetta("lblMazGioca", {424, 216, 81, 41}, {PixelNormale, true, Qt::AlignRight, false},
+                  c.lblMazGioca, tavolo_);
 }
 
 void frmSorvanta::CreaPosti(QWidget* area, const char* gruppo,

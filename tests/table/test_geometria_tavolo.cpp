@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <tuple>
+
 using namespace sorvanta;
 using namespace sorvanta::prova;
 
@@ -397,6 +399,45 @@ class TestGeometriaTavolo : public QObject {
                                                              .arg(occupato.height())
                                                              .arg(riquadro.width())
                                                              .arg(riquadro.height())));
+    }
+
+    // The texts of the middle of the table against the card places their labels reach into:
+    // where a text runs into a card its letters are ringed.
+    void testi_sulle_carte_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<bool>("sulla_carta");
+        const std::tuple<const char*, const char*, bool> casi[] = {
+            {"lblRis", "la 'mano' è del GIOCATORE", true},
+            {"lblRis", "la 'mano' è del COMPUTER", true},
+            {"lblMazzo", " 34 carte ", false},
+            {"lblMazzo", " 2 carte ", false},
+            {"lblMazGioca", "Cliccare per continuare <----------------", false},
+        };
+        for (const auto& [nome, testo, sulla_carta] : casi) {
+            QTest::addRow("%s %s", nome, testo)
+                << QString::fromLatin1(nome) << QString::fromUtf8(testo) << sulla_carta;
+        }
+    }
+
+    void testi_sulle_carte() {
+        QFETCH(QString, nome);
+        QFETCH(QString, testo);
+        QFETCH(bool, sulla_carta);
+        auto* etichetta = qobject_cast<EtichettaTavolo*>(Widget(*tavolo_->finestra, nome));
+        QVERIFY(etichetta != nullptr);
+        const QRect testo_sul_tavolo =
+            etichetta->fontMetrics()
+                .boundingRect(QRect(QPoint(0, 0), etichetta->size()),
+                              int(etichetta->alignment()) | Qt::TextWordWrap, testo)
+                .translated(etichetta->pos());
+        bool tocca = false;
+        for (const char* carta : {"img_Sorvanta", "img_Carte"}) {
+            const QWidget* posto = Widget(*tavolo_->finestra, QLatin1String(carta));
+            tocca = tocca || QRect(posto->pos(), QSize(59, 89)).intersects(testo_sul_tavolo);
+        }
+        QCOMPARE(tocca, sulla_carta);
+        QCOMPARE(etichetta->Contornata(), sulla_carta);
     }
 
     void pulsante_chiudi() {
