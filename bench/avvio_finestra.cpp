@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 
 #include <sys/resource.h>
@@ -42,7 +43,10 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(finestra.get())) {
         return 1;
     }
-    const QPixmap fotogramma = finestra->grab(); // one whole paint, the first frame a player sees
+    // The exposure painted the whole window into its backing store and flushed it: the first
+    // frame a player sees. Anything still pending is painted now. A grab() here would paint a
+    // second frame, and send the hidden menus the resize events that only opening them needs.
+    QCoreApplication::sendPostedEvents();
     const double millisecondi = static_cast<double>(orologio.nsecsElapsed()) / 1e6;
     // The wall clock at the first frame, so that a script can count from before exec.
     timespec adesso{};
@@ -52,7 +56,14 @@ int main(int argc, char** argv) {
     std::printf("%s %.1f ms %ld kB %lld%09ld\n", vuota ? "vuota" : "sorvanta", millisecondi,
                 uso.ru_maxrss, static_cast<long long>(adesso.tv_sec), adesso.tv_nsec);
     if (argc > 3) {
-        fotogramma.save(QString::fromLocal8Bit(argv[3])); // a screenshot to look at
+        // A screenshot to look at: the window as the screen shows it, which must be the window
+        // painted afresh.
+        const QImage fotogramma = finestra->screen()->grabWindow(finestra->winId()).toImage();
+        if (fotogramma != finestra->grab().toImage().convertToFormat(fotogramma.format())) {
+            std::fprintf(stderr, "the first frame is not the whole window\n");
+            return 1;
+        }
+        fotogramma.save(QString::fromLocal8Bit(argv[3]));
     }
     return 0;
 }

@@ -16,8 +16,10 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace sorvanta {
@@ -37,10 +39,12 @@ const DimensioneSvg* Dati(std::int16_t figura) {
         std::array<const DimensioneSvg*, FiguraGabola + 1> tabella{};
         for (std::int16_t f = 0; f <= FiguraGabola; ++f) {
             const std::string percorso = PercorsoFigura(f);
-            const std::string file = percorso.substr(percorso.rfind('/') + 1);
+            const std::string_view file =
+                std::string_view(percorso).substr(percorso.rfind('/') + 1);
             for (const DimensioneSvg& d : DimensioniSvg) {
                 if (file == d.file) {
                     tabella[f] = &d;
+                    break;
                 }
             }
         }
@@ -70,13 +74,20 @@ QPixmap DaSvg(const std::string& percorso, QSize dimensione, qreal dpr) {
 // fit the size.
 QPixmap DaGrezzo(const std::string& risorsa, QSize fisica) {
     const QResource grezzo(QString::fromStdString(risorsa));
-    QImage immagine(fisica, QImage::Format_ARGB32_Premultiplied);
+    const qsizetype byte = qsizetype(fisica.width()) * fisica.height() * 4;
     if (!grezzo.isValid() || grezzo.compressionAlgorithm() != QResource::NoCompression ||
-        grezzo.size() != immagine.sizeInBytes()) {
+        grezzo.size() != byte) {
         return {};
     }
-    // Copied, not wrapped: the resource's bytes need not be aligned for 32-bit pixels.
-    std::memcpy(immagine.bits(), grezzo.data(), static_cast<std::size_t>(grezzo.size()));
+    // The compiled-in pixels last as long as the program: where they lie aligned for 32-bit
+    // pixels they are shown where they lie, else copied once.
+    const uchar* pixel = grezzo.data();
+    if (reinterpret_cast<std::uintptr_t>(pixel) % alignof(std::uint32_t) == 0) {
+        return QPixmap::fromImage(QImage(pixel, fisica.width(), fisica.height(), fisica.width() * 4,
+                                         QImage::Format_ARGB32_Premultiplied));
+    }
+    QImage immagine(fisica, QImage::Format_ARGB32_Premultiplied);
+    std::memcpy(immagine.bits(), pixel, static_cast<std::size_t>(byte));
     return QPixmap::fromImage(std::move(immagine));
 }
 
