@@ -4,6 +4,7 @@
 // the time is the manual time of each iteration, offscreen.
 #include "core/eventi.h"
 #include "table/frm_sorvanta.h"
+#include "table/nome_controllo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,21 +22,6 @@
 namespace {
 
 using namespace sorvanta;
-
-QString Nome(const Evento& e) {
-    switch (e.Tipo) {
-    case TipoEvento::ImgGio:
-        return QStringLiteral("imgGio(%1)").arg(e.Indice);
-    case TipoEvento::ImgCom:
-        return QStringLiteral("imgCom(%1)").arg(e.Indice);
-    case TipoEvento::LblCom:
-        return QStringLiteral("lblCom");
-    case TipoEvento::ImgCarte:
-        return QStringLiteral("img_Carte");
-    default:
-        return QStringLiteral("cmdChiudi");
-    }
-}
 
 bool Secondario(const Evento& e) {
     return e.Tipo == TipoEvento::ImgCom || (e.Tipo == TipoEvento::ImgGio && e.Indice == 0);
@@ -91,7 +77,7 @@ class Tavolo {
     }
 
     void Clicca(const Evento& e) {
-        QWidget* w = finestra_->findChild<QWidget*>(Nome(e));
+        QWidget* w = finestra_->findChild<QWidget*>(NomeControllo(e));
         QTest::mouseClick(finestra_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                           w->mapTo(finestra_.get(), w->rect().center()));
         Ridisegna();
