@@ -7,6 +7,10 @@
 set -euo pipefail
 cartella=${1:-build}
 programma="$cartella/bench/avvio_finestra"
+command -v valgrind >/dev/null || {
+    echo "bench/conta_istruzioni.sh needs valgrind: apt-get install valgrind" >&2
+    exit 1
+}
 cartella_out=$(mktemp -d)
 trap 'rm -rf "$cartella_out"' EXIT
 ambiente=(env -i "PATH=$PATH" "HOME=${HOME:-/root}" "XDG_RUNTIME_DIR=$cartella_out"
