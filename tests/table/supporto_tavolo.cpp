@@ -17,49 +17,6 @@ namespace sorvanta::prova {
 
 namespace {
 
-QString Nome(const char* gruppo, int indice) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(gruppo)).arg(indice);
-}
-
-// Calls f(name, record) for every control of the record that the window shows, the library
-// excepted: its pictures are the compiled-in art and it never appears.
-template <class F> void PerOgniControllo(const Controlli& c, F&& f) {
-    f(QStringLiteral("frameC"), c.frameC);
-    f(QStringLiteral("frameG"), c.frameG);
-    f(QStringLiteral("frameCarteUscite"), c.frameCarteUscite);
-    for (int i = 0; i <= 3; ++i) {
-        f(Nome("imgCom", i), c.imgCom[i]);
-        f(Nome("imgGio", i), c.imgGio[i]);
-    }
-    f(QStringLiteral("img_Com"), c.img_Com);
-    f(QStringLiteral("img_Gio"), c.img_Gio);
-    f(QStringLiteral("img_Sorvanta"), c.img_Sorvanta);
-    f(QStringLiteral("img_Carte"), c.img_Carte);
-    for (int i = 1; i <= 40; ++i) {
-        f(Nome("imgCpresa", i), c.imgCpresa[i]);
-        f(Nome("imgGpresa", i), c.imgGpresa[i]);
-    }
-    f(QStringLiteral("lblCom"), c.lblCom);
-    f(QStringLiteral("lblComCA"), c.lblComCA);
-    f(QStringLiteral("lblComPU"), c.lblComPU);
-    f(QStringLiteral("lblComGioca"), c.lblComGioca);
-    f(QStringLiteral("lblGio"), c.lblGio);
-    f(QStringLiteral("lblGioCA"), c.lblGioCA);
-    f(QStringLiteral("lblGioPU"), c.lblGioPU);
-    f(QStringLiteral("lblGioGioca"), c.lblGioGioca);
-    f(QStringLiteral("lblRis"), c.lblRis);
-    f(QStringLiteral("lblRisTot"), c.lblRisTot);
-    f(QStringLiteral("lblMazzo"), c.lblMazzo);
-    f(QStringLiteral("lblMazGioca"), c.lblMazGioca);
-    f(QStringLiteral("Label1"), c.Label1);
-    f(QStringLiteral("Label2"), c.Label2);
-    f(QStringLiteral("lblRisTotX"), c.lblRisTotX);
-    f(QStringLiteral("mnuOpzioniCoperte"), c.mnuOpzioniCoperte);
-    f(QStringLiteral("mnuOpzioniScoperte"), c.mnuOpzioniScoperte);
-    f(QStringLiteral("mnuOpzioniAutomatica"), c.mnuOpzioniAutomatica);
-    f(QStringLiteral("mnuOpzioniManuale"), c.mnuOpzioniManuale);
-}
-
 // The size a card place takes for each picture: the art's own sizes, and 59 x 89 while it
 // shows nothing.
 QSize DimensioneAttesa(std::int16_t figura) {

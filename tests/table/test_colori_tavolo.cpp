@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <type_traits>
 
 using namespace sorvanta;
 using namespace sorvanta::prova;
@@ -68,21 +69,16 @@ QList<EtichettaTavolo*> EtichetteDelTavolo(const frmSorvanta& finestra) {
 }
 
 bool ColoriDelRecord(const Controlli& c, const QString& nome, Rgb& colore) {
-    const std::pair<const char*, const Etichetta*> etichette[] = {
-        {"lblCom", &c.lblCom},     {"lblComCA", &c.lblComCA},
-        {"lblComPU", &c.lblComPU}, {"lblComGioca", &c.lblComGioca},
-        {"lblGio", &c.lblGio},     {"lblGioCA", &c.lblGioCA},
-        {"lblGioPU", &c.lblGioPU}, {"lblGioGioca", &c.lblGioGioca},
-        {"lblRis", &c.lblRis},     {"lblRisTot", &c.lblRisTot},
-        {"lblMazzo", &c.lblMazzo}, {"lblMazGioca", &c.lblMazGioca},
-    };
-    for (const auto& [n, e] : etichette) {
-        if (nome == QLatin1String(n)) {
-            colore = e->Colore;
-            return true;
+    bool trovato = false;
+    PerOgniControllo(c, [&](const QString& n, const auto& record) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(record)>, Etichetta>) {
+            if (n == nome) {
+                colore = record.Colore;
+                trovato = true;
+            }
         }
-    }
-    return false;
+    });
+    return trovato;
 }
 
 // Pixels of a glyph in blue that touch a black pixel, in a grab of the given widget.
