@@ -1,9 +1,14 @@
 # Installs the Debian packages that the build, the tests and the game need, only those missing,
 # and prepares and builds a build folder. Sourced by ./run, ./test and .ci/run.
 
-sorvanta_pacchetti=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation xvfb xauth python3
+# What building and playing the game needs: ./run installs these alone.
+sorvanta_pacchetti_gioco=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation)
+# What ./test needs besides: the test and benchmark libraries, the virtual display, the checks
+# of the art, of the installed files and of the package.
+sorvanta_pacchetti_test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3
     desktop-file-utils appstream dpkg-dev fakeroot file lintian)
+# Both lists, for ./test (the installer below still takes this one until ./run gets its own).
+sorvanta_pacchetti=("${sorvanta_pacchetti_gioco[@]}" "${sorvanta_pacchetti_test[@]}")
 
 # The build folder of ./run and ./test: build/ in the clone, unless SORVANTA_BUILD names another.
 sorvanta_cartella_build() {
