@@ -1,5 +1,6 @@
 // Checks the compiled card pictures: each loads warning-free at its size, the faces are forty
-// different drawings, and each face file is the card its picture number stands for.
+// different drawings, and each face file is the card its picture number stands for; and the
+// build's raster tool draws a picture at the size it is asked for.
 #include "assets/nomi_figure.h"
 #include "core/carte.h"
 
@@ -7,10 +8,12 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -193,6 +196,34 @@ class TestCarte : public QObject {
         }
         const double medio = scarti / (4.0 * 255.0 * dorso.width() * dorso.height());
         QVERIFY2(medio < 0.03, qPrintable(QString::number(medio)));
+    }
+
+    // The build's raster tool renders a picture at the width and the height it is given, each
+    // its own: on a size that is not square the two cannot stand in for each other.
+    void IlRasterizzatoreRendeLaMisuraChiesta() {
+        QTemporaryDir cartella;
+        QVERIFY(cartella.isValid());
+        const QString svg = cartella.filePath(QStringLiteral("icona.svg"));
+        const QString png = cartella.filePath(QStringLiteral("icona.png"));
+        QVERIFY(QFile::copy(QString::fromLatin1(sorvanta::PercorsoIcona), svg));
+        QProcess strumento;
+        strumento.start(QStringLiteral(RASTERIZZA_SVG),
+                        {svg, png, QStringLiteral("40"), QStringLiteral("24")});
+        QVERIFY(strumento.waitForFinished(60000));
+        QCOMPARE(strumento.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(strumento.exitCode() == 0, strumento.readAllStandardError().constData());
+
+        const QImage fatta(png);
+        QCOMPARE(fatta.size(), QSize(40, 24));
+        QImage attesa(40, 24, QImage::Format_ARGB32_Premultiplied);
+        attesa.fill(Qt::transparent);
+        QSvgRenderer disegno(svg);
+        QPainter pittore(&attesa);
+        pittore.setRenderHint(QPainter::Antialiasing);
+        disegno.render(&pittore, QRectF(0, 0, 40, 24));
+        pittore.end();
+        QCOMPARE(fatta.convertToFormat(QImage::Format_ARGB32),
+                 attesa.convertToFormat(QImage::Format_ARGB32));
     }
 
     void LaGabolaEGrigiaConIlBordoNero() {

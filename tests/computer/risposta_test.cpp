@@ -220,14 +220,20 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{
             "TreBriscole", {Sette, Denari}, {{{Asse, Denari}, {Quattro, Denari}, {Re, Denari}}}, 2},
         // A high plain card, no card of its suit and no trump: a worthless plain card if held,
-        // else the cheapest card.
+        // the first of two where the cheapest card would be the later one, else the cheapest.
         Caso{
-            "AltoScartaLiscio", {Asse, Coppe}, {{{Re, Spadi}, {Cinque, Bastoni}, {Tre, Spadi}}}, 2},
+            "AltoScartaLiscio", {Asse, Coppe}, {{{Re, Spadi}, {Cinque, Bastoni}, {Sei, Spadi}}}, 2},
         Caso{"AltoSenzaLiscio", {Asse, Coppe}, {{{Re, Spadi}, {Tre, Spadi}, {Fante, Bastoni}}}, 3},
         // Several worthless plain cards: the lowest-numbered slot is thrown.
         Caso{"ScartoPiuBasso",
              {Sette, Denari},
              {{{Cinque, Spadi}, {Quattro, Coppe}, {Due, Bastoni}}},
+             1},
+        // Against a low plain card the hand cannot take, two worthless plain cards: the throw is
+        // tried before the cheapest card, which would play the later of the two.
+        Caso{"ScartoPrimaDelMinimo",
+             {Fante, Coppe},
+             {{{Cinque, Spadi}, {Sei, Bastoni}, {Asse, Denari}}},
              1},
         // Several worthless trumps: the cut uses the highest-numbered slot.
         Caso{"TaglioPiuAlto",

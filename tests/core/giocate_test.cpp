@@ -107,17 +107,19 @@ TEST(Giocate, AManoLaCartaCliccataELEtichettaConLoSlotUnoVuoto) {
     EXPECT_EQ(g.partita.ValoreCom, Due);
     EXPECT_EQ(g.partita.SemeCom, Coppe);
 
-    // Late in a game slot 1 may be empty: the label then plays the first slot holding a card.
+    // Late in a game slot 1 may be empty: the label then plays the lowest-numbered slot holding
+    // a card, here slot 2 ahead of slot 3.
+    g.partita.CarteCom[2][1] = g.partita.CarteCom[1][1];
+    g.partita.CarteCom[2][2] = g.partita.CarteCom[1][2];
     g.partita.CarteCom[1][1] = 0;
     g.partita.CarteCom[1][2] = 0;
-    g.partita.CarteCom[2][1] = 0;
-    g.partita.CarteCom[2][2] = 0;
     g.partita.NumGiocate = 0;
     AbilitaTurno(g, "C");
     ClickLblCom(g);
-    EXPECT_EQ(g.partita.ValoreCom, Re);
-    EXPECT_EQ(g.partita.SemeCom, Denari);
-    EXPECT_EQ(InMano(g.partita.CarteCom, 3), Carta{});
+    EXPECT_EQ(g.partita.ValoreCom, Asse);
+    EXPECT_EQ(g.partita.SemeCom, Spadi);
+    EXPECT_EQ(InMano(g.partita.CarteCom, 2), Carta{});
+    EXPECT_EQ(InMano(g.partita.CarteCom, 3), (Carta{Re, Denari}));
     EXPECT_EQ(g.partita.NumGiocate, 1);
 }
 

@@ -51,4 +51,16 @@ for caso in "-platform offscreen" "QT_QPA_PLATFORM=offscreen"; do
     fi
     [ "$stato" -eq 124 ] || sorvanta_fallito "$caso: the game ended with $stato: $(cat "$lavoro/errori")"
 done
+
+# WAYLAND_DISPLAY alone is a display: the game hands over to Qt, which fails in its own way on a
+# socket where no compositor listens (an abort, so no core file is left behind).
+stato=0
+(
+    ulimit -c 0
+    exec env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$lavoro/nessun-compositore" \
+        timeout 10 "$gioco"
+) >"$lavoro/uscita" 2>"$lavoro/errori" || stato=$?
+if [ "$stato" -eq 1 ] || grep -q "^$messaggio" "$lavoro/errori"; then
+    sorvanta_fallito "WAYLAND_DISPLAY alone: taken for no display: $(cat "$lavoro/errori")"
+fi
 echo "no display: one line and status 1, from the game and from ./run"

@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -99,6 +100,10 @@ class TestCaratteriTavolo : public QObject {
         QCOMPARE(senza.codice, 0);
         QCOMPARE(senza.output, QStringLiteral("built\n"));
         QCOMPARE(senza.errore.count(QString::fromLatin1(AvvisoSenzaCaratteri)), 1);
+        // The line names the font package the game's package depends on, word for word.
+        const QStringList parole =
+            senza.errore.split(QRegularExpression(QStringLiteral("[\\s,;.]+")));
+        QVERIFY2(parole.contains(QStringLiteral("fonts-liberation")), qPrintable(senza.errore));
     }
 };
 

@@ -10,7 +10,6 @@
 #include <QStyle>
 #include <QTest>
 
-#include <cmath>
 #include <type_traits>
 
 using namespace sorvanta;
@@ -42,20 +41,6 @@ QPalette TemaChiaro() {
     return chiara;
 }
 
-// The contrast ratio of two colours, from 1 (the same) to 21 (black on white).
-double Contrasto(const QColor& a, const QColor& b) {
-    auto luminanza = [](const QColor& colore) {
-        auto lineare = [](double c) {
-            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * lineare(colore.redF()) + 0.7152 * lineare(colore.greenF()) +
-               0.0722 * lineare(colore.blueF());
-    };
-    const double la = luminanza(a);
-    const double lb = luminanza(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The labels that stand on the table or its two area panels, not in the taken-cards view.
 QList<EtichettaTavolo*> EtichetteDelTavolo(const frmSorvanta& finestra) {
     QList<EtichettaTavolo*> tavolo;
@@ -81,7 +66,8 @@ bool ColoriDelRecord(const Controlli& c, const QString& nome, Rgb& colore) {
     return trovato;
 }
 
-// Pixels of a glyph in blue that touch a black pixel, in a grab of the given widget.
+// Pixels of a glyph in blue next to a black pixel, across, up-down or corner to corner, in a grab
+// of the given widget.
 int BluAccantoANero(QWidget& widget) {
     const QImage immagine = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
     auto blu = [](QRgb p) { return qBlue(p) > qRed(p) + 60 && qBlue(p) > qGreen(p) + 60; };
@@ -92,9 +78,9 @@ int BluAccantoANero(QWidget& widget) {
             if (!blu(immagine.pixel(x, y))) {
                 continue;
             }
-            for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-                if (nero(immagine.pixel(x + d.x(), y + d.y()))) {
-                    ++contatti;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    contatti += nero(immagine.pixel(x + dx, y + dy));
                 }
             }
         }
@@ -112,7 +98,7 @@ class TestColoriTavolo : public QObject {
     void cleanup() { QApplication::setPalette(piattaforma_); }
 
     // On the fixed table every text keeps its own colour, dark where the platform's text is
-    // light; the greyed labels stay readable.
+    // light; the greyed labels are the grey of a light desktop, #808080.
     void tema_scuro() {
         QApplication::setPalette(TemaScuro());
         Tavolo t(7);
@@ -128,7 +114,7 @@ class TestColoriTavolo : public QObject {
             QCOMPARE(etichetta->palette().color(QPalette::Window), Azzurro);
             if (!etichetta->isEnabled()) {
                 ++spente;
-                QVERIFY2(Contrasto(testo, Azzurro) >= 3.0, qPrintable(nome));
+                QCOMPARE(testo, QColor(0x80, 0x80, 0x80));
             } else if (colore == ColorePredefinito) {
                 QCOMPARE(testo, QColor(Qt::black));
             } else {
@@ -188,7 +174,8 @@ class TestColoriTavolo : public QObject {
         QCOMPARE(immagine.pixelColor(0, 8), tema.color(QPalette::Text)); // the border
     }
 
-    // A label over a card's dark outline: the letters are ringed by the table's colour.
+    // The trick's result over a card's dark outline: the letters are ringed by the table's colour
+    // on every side, corners included, down to the apostrophes and the accent at 11 pixels.
     void lettere_contornate_data() {
         QTest::addColumn<bool>("contornata");
         QTest::newRow("contornata") << true;
@@ -198,24 +185,24 @@ class TestColoriTavolo : public QObject {
     void lettere_contornate() {
         QFETCH(bool, contornata);
         QWidget piano;
-        piano.resize(100, 40);
+        piano.resize(100, 60);
         QPalette tavolozza;
         tavolozza.setColor(QPalette::Window, Azzurro);
         piano.setPalette(tavolozza);
         piano.setAutoFillBackground(true);
-        // A card's outline: a black band under the right half of the text.
+        // A card's outline: a black band under all of the label, which draws nothing outside.
+        const QRect rettangolo(8, 4, 81, 49);
         auto* bordo = new QWidget(&piano);
-        bordo->setGeometry(20, 0, 80, 40);
+        bordo->setGeometry(rettangolo);
         QPalette nero;
         nero.setColor(QPalette::Window, Qt::black);
         bordo->setPalette(nero);
         bordo->setAutoFillBackground(true);
-        StileEtichetta stile{.pixel = 24, .grassetto = true};
+        StileEtichetta stile{.grassetto = true};
         stile.contornata = contornata;
-        auto* etichetta =
-            new EtichettaTavolo(QStringLiteral("lbl"), {0, 0, 100, 40}, stile, &piano);
+        auto* etichetta = new EtichettaTavolo(QStringLiteral("lblRis"), rettangolo, stile, &piano);
         Etichetta record;
-        record.Testo = "llll";
+        record.Testo = "la 'mano' è del COMPUTER";
         record.Colore = ColoreComputer;
         etichetta->Mostra(record);
         QCOMPARE(BluAccantoANero(piano) == 0, contornata);

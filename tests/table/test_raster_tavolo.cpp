@@ -1,7 +1,8 @@
-// The build-time rasters change no pixel: each one equals its SVG rendered at run time at the same
-// size and ratio, the icon equals its SVG at every side it carries, and whole windows drawn from
-// the rasters equal windows drawn with every picture forced through the SVG. CTest runs this at
-// the screen's ratio 1 and again at 2.
+// The build-time rasters are used and change no pixel: a picture with a raster is made without
+// drawing its SVG and equals its SVG rendered at run time at the same size and ratio, the icon
+// equals its SVG at every side it carries, and whole windows drawn from the rasters equal windows
+// drawn with every picture forced through the SVG. CTest runs this at the screen's ratio 1 and
+// again at 2.
 #include "supporto_tavolo.h"
 
 #include "assets/nomi_figure.h"
@@ -13,10 +14,32 @@
 #include <QSvgRenderer>
 #include <QTest>
 
-#include <cmath>
+#include <dlfcn.h>
 
 using namespace sorvanta;
 using namespace sorvanta::prova;
+
+namespace {
+
+int DisegniSvg = 0;
+
+using RenderSvg = void (*)(QSvgRenderer*, QPainter*, const QRectF&);
+
+// The Qt SVG library's own QSvgRenderer::render(QPainter*, const QRectF&).
+RenderSvg RenderDellaLibreria() {
+    static const auto render = reinterpret_cast<RenderSvg>(
+        dlsym(RTLD_NEXT, "_ZN12QSvgRenderer6renderEP8QPainterRK6QRectF"));
+    return render;
+}
+
+} // namespace
+
+// Every SVG drawn in this program, by the window or by the test, is counted: a member defined in
+// the program itself is bound before the library's, which it then calls.
+void QSvgRenderer::render(QPainter* pittore, const QRectF& limiti) {
+    ++DisegniSvg;
+    RenderDellaLibreria()(this, pittore, limiti);
+}
 
 namespace {
 
@@ -66,10 +89,11 @@ class TestRasterTavolo : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { QVERIFY(RenderDellaLibreria() != nullptr); }
     void cleanup() { FigureSoloDaSvg(false); }
 
-    // Every picture at its own size, for each ratio with a raster: the raster is there and the
-    // pixmap made from it equals the SVG's rendering, exactly.
+    // Every picture at its own size, for each ratio with a raster: the raster is there, the
+    // pixmap is made from it without drawing the SVG, and it equals the SVG's rendering, exactly.
     void figure_uguali_allo_svg() {
         for (std::int16_t f = 0; f <= FiguraGabola; ++f) {
             const QString percorso = QString::fromStdString(PercorsoFigura(f));
@@ -79,7 +103,9 @@ class TestRasterTavolo : public QObject {
                 const QString grezzo = QString(percorso).replace(
                     QLatin1String(".svg"), QStringLiteral("-%1x.argb32").arg(int(dpr)));
                 QVERIFY2(QResource(grezzo).isValid(), qPrintable(grezzo));
+                const int prima = DisegniSvg;
                 const QPixmap pixmap = PixmapFigura(f, propria, dpr);
+                QVERIFY2(DisegniSvg == prima, qPrintable(grezzo));
                 QCOMPARE(pixmap.devicePixelRatio(), dpr);
                 QCOMPARE(Premoltiplicata(pixmap), DaSvg(percorso, propria * int(dpr)));
             }
@@ -87,10 +113,12 @@ class TestRasterTavolo : public QObject {
         QCOMPARE(DimensioneFigura(FiguraNessuna), QSize(59, 89));
     }
 
-    // Any other ratio or size renders from the SVG, at the ratio.
+    // Any other ratio or size renders from the SVG, at the ratio, once.
     void altri_rapporti_dallo_svg() {
         const QString percorso = QString::fromStdString(PercorsoFigura(FiguraDorso));
+        const int prima = DisegniSvg;
         const QPixmap frazione = PixmapFigura(FiguraDorso, QSize(56, 90), 1.5);
+        QCOMPARE(DisegniSvg - prima, 1);
         QCOMPARE(frazione.size(), QSize(84, 135));
         QCOMPARE(Premoltiplicata(frazione), DaSvg(percorso, QSize(84, 135)));
         const QPixmap miniatura = PixmapFigura(FiguraDorso, QSize(32, 49), 2.0);
