@@ -118,8 +118,11 @@ sorvanta_cartella_scrivibile() {
     else
         rimedio="Give it back as root with: su -c 'chown -R $utente:$gruppo $assoluta'"
     fi
+    local padrone
+    padrone=$(stat -c %U "$primo")
+    [ "$padrone" != UNKNOWN ] || padrone=$(stat -c %u "$primo")
     echo "setup/pacchetti.sh: the build folder $cartella cannot be written by $utente" \
-        "($primo belongs to $(stat -c %U "$primo"))." >&2
+        "($primo belongs to $padrone)." >&2
     echo "$rimedio or build elsewhere, e.g.: $altrove" >&2
     return 1
 }

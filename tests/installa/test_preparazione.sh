@@ -224,7 +224,9 @@ esegui ./test
     sorvanta_fallito "sudo: not one line naming $primo: $(racconto)"
 ! grep -q "Setting up\|Reading package lists" "$uscita" "$errori" ||
     sorvanta_fallito "sudo: apt-get's lines shown: $(racconto)"
-chiamato "sudo apt-get update" && grep "^apt-get install" "$chiamate" | grep -qF "[noninteractive]" ||
+installa=$(grep "^apt-get install" "$chiamate" || true)
+chiamato "sudo apt-get update" && [ "${installa#*--no-install-recommends}" != "$installa" ] &&
+    [ "${installa%\[noninteractive\]}" != "$installa" ] ||
     sorvanta_fallito "sudo: calls were $(cat "$chiamate")"
 esegui ./test
 [ "$stato" -eq 0 ] && ! chiamato apt-get && [ ! -s "$uscita" ] ||
