@@ -360,6 +360,7 @@ if [ "$(id -u)" -eq 0 ]; then
     di_root=$sabbia/di_root
     mkdir -p "$di_root/table"
     touch "$di_root/build.ninja.tmp"
+    ln -s "$(command -v env)" "$di_root/table/env"  # still root's after the chown
     for caso in "$mista|$mista/.ninja_log" "$di_root|$di_root"; do
         IFS='|' read -r cartella primo_file <<<"$caso"
         prepara "$cartella"
