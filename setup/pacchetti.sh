@@ -157,7 +157,9 @@ sorvanta_prepara() {
     if [ -f "$cartella/build.ninja" ] && sorvanta_come_in_cache "$cartella" "$@"; then
         return 0
     fi
-    cmake -S . -B "$cartella" -G Ninja "$@" || return 1
+    # Only warnings and errors: Qt's search for optional parts says "Could NOT find" of what
+    # the game never uses.
+    cmake -S . -B "$cartella" -G Ninja "$@" --log-level=WARNING || return 1
 }
 
 # Builds the given targets of a prepared folder, or all of them when none is named.

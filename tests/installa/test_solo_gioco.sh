@@ -43,6 +43,8 @@ done
 # The table drawn with no fonts but those of the game's packages: it finds its face there. With
 # none, it says so, which shows that the check can see the difference.
 fonti=$lavoro/caratteri
+# Links to root's files are no obstacle to the next run, but none is left behind all the same.
+trap 'rm -rf "$fonti"' EXIT
 mkdir -p "$fonti" "$lavoro/runtime"
 chmod 700 "$lavoro/runtime"
 for pacchetto in "${sorvanta_pacchetti_gioco[@]}"; do
