@@ -30,14 +30,14 @@ for passo in "OFF:0" "ON:1" "OFF:0"; do
     (cd "$sorgenti" && sorvanta_prepara "$cartella" "-DSORVANTA_TESTS=$prove" "${impostazioni[@]}") \
         >"$lavoro/configura" 2>&1 || stato=$?
     [ "$stato" -eq 0 ] || sorvanta_fallito "configure with the tests $prove: $(cat "$lavoro/configura")"
-    obiettivi=$(ninja -C "$cartella" -t targets all)
+    elenco_obiettivi=$(ninja -C "$cartella" -t targets all)
     for obiettivo in test_gioco bench_computer; do
         presente=0
-        ! grep -q "^$obiettivo:" <<<"$obiettivi" || presente=1
+        ! grep -q "^$obiettivo:" <<<"$elenco_obiettivi" || presente=1
         [ "$presente" -eq "${passo#*:}" ] ||
             sorvanta_fallito "with the tests $prove, the target $obiettivo is there: $presente"
     done
-    grep -q "^sorvanta:" <<<"$obiettivi" || sorvanta_fallito "with the tests $prove, no game to build"
+    grep -q "^sorvanta:" <<<"$elenco_obiettivi" || sorvanta_fallito "with the tests $prove, no game to build"
 done
 
 # The table drawn with no fonts but those of the game's packages: it finds its face there. With
