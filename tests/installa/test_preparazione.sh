@@ -11,16 +11,12 @@ sorgenti=$1
 lavoro=$2
 source "$(dirname "$0")/file_installati.sh"
 source "$sorgenti/setup/pacchetti.sh"
+[ ! -e "$lavoro" ] || chmod -R u+w "$lavoro"
 rm -rf "$lavoro"
 mkdir -p "$lavoro"
 uscita=$lavoro/uscita
 errori=$lavoro/errori
 
-# The newcomer works in a folder any user can reach (the clone may sit in a home folder closed
-# to others), removed at the end with everything in it, read-only folders included.
-sabbia=$(mktemp -d "${TMPDIR:-/tmp}/sorvanta-preparazione.XXXXXX")
-trap 'chmod -R u+w "$sabbia" 2>/dev/null; rm -rf "$sabbia"' EXIT
-chmod 755 "$sabbia"
 if [ "$(id -u)" -eq 0 ]; then
     command -v setpriv >/dev/null || { echo "setpriv is missing: cannot act as another user"; exit 77; }
     uid=23456
@@ -34,6 +30,19 @@ else
     come_utente=()
     di_utente() { :; }
 fi
+
+# The newcomer's folder: in the work folder, or, when the newcomer cannot reach that (a clone in
+# a home folder closed to others), in a temporary one. Removed at the end with everything in it,
+# read-only folders included, so that nothing is left to stop the next run.
+if "${come_utente[@]}" test -x "$lavoro"; then
+    sabbia=$lavoro/sabbia
+    mkdir "$sabbia"
+else
+    sabbia=$(mktemp -d "${TMPDIR:-/tmp}/sorvanta-preparazione.XXXXXX")
+fi
+trap 'chmod -R u+w "$sabbia" 2>/dev/null; rm -rf "$sabbia"' EXIT
+trap 'exit 1' INT TERM
+chmod 755 "$sabbia"
 
 clone=$sabbia/clone
 casa=$sabbia/casa
