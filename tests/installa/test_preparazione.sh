@@ -117,7 +117,9 @@ scrivi_finto "$sabbia/radice/id" "if [ \"\$1\" = -u ]; then echo 0; else exec '$
 con_sudo() { scrivi_finto "$bin/sudo" "$finto_sudo"; }
 senza_sudo() { rm -f "$bin/sudo"; }
 
-# Every package of both lists installed; the calls after each pair "status package" record it.
+# The database: every package of both lists installed, then, for each pair "status package"
+# given, that status for that package (the last line of a package counts); or, through togli,
+# every package installed but the given ones.
 tutti=("${sorvanta_pacchetti_gioco[@]}" "${sorvanta_pacchetti_test[@]}")
 pacchetti() {
     rm -f "$sabbia/liste" "$sabbia/rotto" "$sabbia/negato"
@@ -146,7 +148,6 @@ di_utente "$sabbia"
 # Runs a command line in the clone, in env -i with the variables in $ambiente, as $chi (utente
 # or root); keeps the status in $stato, stdout in $uscita, stderr in $errori.
 chi=utente
-ambiente=(DISPLAY=:0)
 esegui() {
     : >"$chiamate"
     local prima=() percorso=$bin
