@@ -112,7 +112,8 @@ sorvanta_cartella_scrivibile() {
         return 0
     fi
     local assoluta rimedio
-    assoluta=$(cd "$cartella" && pwd -P)
+    # Not through cd: a folder of root's may be closed to the user.
+    assoluta=$(realpath -- "$cartella")
     if [ "$(stat -c %u "$primo")" = "$(id -u)" ]; then
         rimedio="Make it writable again with: chmod -R u+w $assoluta"
     else

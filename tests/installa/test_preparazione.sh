@@ -54,7 +54,8 @@ cp -r "$sorgenti/run" "$sorgenti/test" "$sorgenti/setup" "$clone/"
 
 # A PATH holding the fakes and only the real tools that the set-up and the fakes use, so that no
 # real sudo is found.
-for reale in bash sh env cat grep find stat dirname mktemp rm id nproc chmod chown mkdir touch tail; do
+for reale in bash sh env cat grep find stat dirname realpath mktemp rm id nproc chmod chown mkdir \
+    touch tail; do
     ln -s "$(command -v "$reale")" "$bin/$reale"
 done
 scrivi_finto() {
@@ -371,6 +372,7 @@ if [ "$(id -u)" -eq 0 ]; then
     mkdir -p "$di_root/table"
     touch "$di_root/build.ninja.tmp"
     ln -s "$(command -v env)" "$di_root/table/env"  # still root's after the chown
+    chmod 700 "$di_root"  # closed to the newcomer
     for caso in "$mista|$mista/.ninja_log" "$di_root|$di_root"; do
         IFS='|' read -r cartella primo_file <<<"$caso"
         prepara "$cartella"
