@@ -36,7 +36,7 @@ sorvanta_installa_mancanti() {
         return 0
     fi
     # A machine fresh from its installer may have no package lists yet: update first.
-    local per_root="su -c 'apt-get update && apt-get install --no-install-recommends ${mancanti[*]}'"
+    local per_root="su -c 'apt-get update && apt-get install -y --no-install-recommends ${mancanti[*]}'"
     local sudo=()
     if [ "$(id -u)" -ne 0 ]; then
         if ! command -v sudo >/dev/null 2>&1; then

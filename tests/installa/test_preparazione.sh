@@ -68,13 +68,18 @@ for p in \"\$@\"; do :; done
 riga=\$(grep \"^\$p	\" '$db' | tail -n 1)
 [ -n \"\$riga\" ] || { echo \"dpkg-query: no packages found matching \$p\" >&2; exit 1; }
 printf '%s' \"\${riga#*	}\""
-# apt-get: without package lists, no package can be found; each package installed prints the
-# lines dpkg prints, and goes into the database. The file "rotto" makes every install fail.
+# apt-get: without package lists, no package can be found; without -y, with no terminal to
+# answer on, it aborts; each package installed prints the lines dpkg prints, and goes into the
+# database. The file "rotto" makes every install fail.
 scrivi_finto "$bin/apt-get" "echo \"apt-get \$* [\${DEBIAN_FRONTEND:-}]\" >>'$chiamate'
 case \$1 in
 update) touch '$sabbia/liste'; echo 'Reading package lists...' ;;
 install)
     shift
+    case \" \$* \" in
+        *' -y '*) ;;
+        *) echo 'Do you want to continue? [Y/n] Abort.'; exit 1 ;;
+    esac
     for p in \"\$@\"; do
         case \$p in -*) continue ;; esac
         if [ ! -e '$sabbia/liste' ] || [ -e '$sabbia/rotto' ]; then
@@ -209,7 +214,7 @@ esegui ./run
 [ "$stato" -eq 0 ] && chiamato "sorvanta" || sorvanta_fallito "./run wanted a test package: $(racconto)"
 togli "$gioco"
 esegui ./run
-[ "$stato" -ne 0 ] && [ "$(per_root)" = "apt-get update && apt-get install --no-install-recommends $gioco" ] ||
+[ "$stato" -ne 0 ] && [ "$(per_root)" = "apt-get update && apt-get install -y --no-install-recommends $gioco" ] ||
     sorvanta_fallito "./run without $gioco: $(racconto)"
 
 # What dpkg says of a package: only an installed one counts, whatever is wanted of it.
@@ -221,7 +226,7 @@ for caso in "0|install ok installed" "0|hold ok installed" "0|deinstall ok insta
     if [ "$manca" -eq 0 ]; then
         [ "$stato" -eq 0 ] || sorvanta_fallito "\"$stato_dpkg\" counts as missing: $(racconto)"
     else
-        [ "$stato" -ne 0 ] && grep -qF "install --no-install-recommends $gioco'" "$errori" ||
+        [ "$stato" -ne 0 ] && grep -qF "install -y --no-install-recommends $gioco'" "$errori" ||
             sorvanta_fallito "\"$stato_dpkg\" counts as installed: $(racconto)"
     fi
 done
