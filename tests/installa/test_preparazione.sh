@@ -256,8 +256,10 @@ esegui ./test
     sorvanta_fallito "sudo refused: $(racconto)"
 senza_sudo
 
-# As root, apt-get itself; when it fails, its own lines say why, and nothing is built.
+# As root, apt-get itself; when it fails, its own lines say why, and nothing is built. Root
+# builds in a folder of its own, which the newcomer never uses.
 chi=root
+ambiente=(DISPLAY=:0 "SORVANTA_BUILD=$sabbia/build_root")
 togli "$primo"
 esegui ./test
 [ "$stato" -eq 0 ] && [ "$(wc -l <"$uscita")" -eq 1 ] && chiamato "apt-get install" && chiamato ctest ||
@@ -268,6 +270,7 @@ esegui ./test
 [ "$stato" -ne 0 ] && grep -qF "E: Unable to locate package $primo" "$errori" && ! chiamato cmake ||
     sorvanta_fallito "root, apt-get failing: $(racconto)"
 chi=utente
+ambiente=(DISPLAY=:0 "SORVANTA_BUILD=$build")
 
 # Nothing missing: not a word, nothing installed.
 pacchetti
