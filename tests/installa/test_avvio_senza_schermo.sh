@@ -28,13 +28,13 @@ senza_schermo() {
 senza_schermo "the game, variables unset" -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$gioco"
 senza_schermo "the game, variables empty" DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM= "$gioco"
 
-# ./run stops before the packages and the build: a cmake or dpkg-query on its PATH is never run.
+# ./run, in a clean environment, stops before the packages and the build: a cmake or dpkg-query
+# on its PATH is never run.
 for finto in cmake dpkg-query apt-get; do
     printf '#!/bin/sh\necho "%s $*" >>"%s/chiamate"\n' "$finto" "$lavoro" >"$lavoro/finti/$finto"
     chmod +x "$lavoro/finti/$finto"
 done
-senza_schermo "./run" -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-    PATH="$lavoro/finti:$PATH" SORVANTA_BUILD="$lavoro/build" "$sorgenti/run"
+senza_schermo "./run" -i PATH="$lavoro/finti:$PATH" SORVANTA_BUILD="$lavoro/build" "$sorgenti/run"
 [ ! -e "$lavoro/chiamate" ] || sorvanta_fallito "./run went on to: $(cat "$lavoro/chiamate")"
 
 # A platform chosen on the command line or in the environment opens the window: the game is
