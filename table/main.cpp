@@ -35,6 +35,11 @@ int main(int argc, char* argv[]) {
             stderr);
         return 1;
     }
+    // The window names its menu entry: the Wayland app id and, on X11, the desktop-file
+    // properties; the X11 class stays "sorvanta", the entry's StartupWMClass, whatever the
+    // name the game was started by.
+    QCoreApplication::setApplicationName(QStringLiteral("sorvanta"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.sorvanta.sorvanta"));
     QApplication applicazione(argc, argv);
     sorvanta::frmSorvanta finestra(sorvanta::CasualeDaOrario());
     finestra.MostraCentrata();
