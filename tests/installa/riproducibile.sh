@@ -18,6 +18,7 @@ rm -rf "$lavoro"
 mkdir -p "$lavoro"
 lavoro=$(cd "$lavoro" && pwd)
 # An Italian locale of our own, so that nothing is written to the system's locales.
+mkdir -p "$lavoro/locali"
 localedef -i it_IT -f UTF-8 "$lavoro/locali/it_IT.UTF-8" 2>"$lavoro/localedef.log" ||
     sorvanta_fallito "localedef: $(cat "$lavoro/localedef.log")"
 
