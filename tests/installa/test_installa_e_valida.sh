@@ -3,11 +3,13 @@
 # exact list, what the metainfo promises, the icons against the window's own picture, and then
 # everything an installed game is checked for (controlla_installato.sh). Then the per-user install
 # of the README, stripped, and its removal by the README's own commands.
-# Usage: test_installa_e_valida.sh <build folder> <source folder> <work folder>
+# Usage: test_installa_e_valida.sh <build folder> <source folder> <work folder> <binary folder>
+# (the binary folder relative to the prefix, as configured: bin, or games for Debian).
 set -euo pipefail
 build=$1
 sorgenti=$2
 lavoro=$3
+binari=$4
 qui=$(dirname "$0")
 source "$qui/file_installati.sh"
 
@@ -19,7 +21,7 @@ prefisso=$radice/usr
 cmake --install "$build" --prefix "$prefisso" >"$lavoro/installa.log"
 
 # Exactly the game's files: nothing of the tests, the benchmarks or the build tools.
-diff -u <(printf '%s\n' "${sorvanta_file_installati[@]}" | LC_ALL=C sort) \
+diff -u <(printf '%s\n' "${sorvanta_file_installati[@]}" | sed "s|^bin/|$binari/|" | LC_ALL=C sort) \
     <(sorvanta_elenco_file "$prefisso") || sorvanta_fallito "installed files differ from the list"
 
 metainfo=$prefisso/share/metainfo/$sorvanta_id.metainfo.xml
@@ -41,7 +43,7 @@ cmp "$sorgenti/assets/icona.svg" "$prefisso/share/icons/hicolor/scalable/apps/$s
 grep -qF '":/carte/icona.svg"' "$sorgenti/assets/nomi_figure.h" ||
     sorvanta_fallito "the window no longer shows assets/icona.svg"
 
-SORVANTA_RADICE=$radice SORVANTA_GIOCO=$prefisso/bin/sorvanta AUTOPKGTEST_TMP=$lavoro/controllo \
+SORVANTA_RADICE=$radice SORVANTA_GIOCO=$prefisso/$binari/sorvanta AUTOPKGTEST_TMP=$lavoro/controllo \
     bash "$qui/controlla_installato.sh" >"$lavoro/controllo.log" ||
     sorvanta_fallito "the installed game: $(cat "$lavoro/controllo.log")"
 
@@ -49,11 +51,13 @@ SORVANTA_RADICE=$radice SORVANTA_GIOCO=$prefisso/bin/sorvanta AUTOPKGTEST_TMP=$l
 # standing for a folder here: nothing of the game may be left.
 utente=$lavoro/utente
 cmake --install "$build" --prefix "$utente" --strip >"$lavoro/installa-utente.log"
-file -b "$utente/bin/sorvanta" | grep -q ', stripped' ||
-    sorvanta_fallito "cmake --install --strip left $(file -b "$utente/bin/sorvanta")"
+file -b "$utente/$binari/sorvanta" | grep -q ', stripped' ||
+    sorvanta_fallito "cmake --install --strip left $(file -b "$utente/$binari/sorvanta")"
 rimozione=$(awk '/^## Install/ { dentro = 1; next } /^## / { dentro = 0 }
     dentro && /^rm .*~\/\.local/' "$sorgenti/README.md")
 [ -n "$rimozione" ] || sorvanta_fallito "the README's Install section has no rm line for ~/.local"
+# The README speaks of a plain build; the package's build puts the game in games/.
+rimozione=${rimozione//\/bin\//\/$binari\/}
 (cd "$lavoro" && bash -euo pipefail -c "${rimozione//\~\/.local/$utente}") ||
     sorvanta_fallito "the README's removal failed: $rimozione"
 rimasti=$(sorvanta_elenco_file "$utente")
