@@ -7,7 +7,7 @@ sorvanta_pacchetti_gioco=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-d
 # of the art, of the installed files and of the package.
 sorvanta_pacchetti_test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3
     desktop-file-utils appstream dpkg-dev fakeroot file lintian
-    debhelper devscripts git x11-utils locales faketime)
+    debhelper devscripts git x11-utils weston qt6-wayland locales faketime)
 # Both lists, for ./test (the installer below still takes this one until ./run gets its own).
 sorvanta_pacchetti=("${sorvanta_pacchetti_gioco[@]}" "${sorvanta_pacchetti_test[@]}")
 

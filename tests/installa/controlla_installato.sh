@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks an installed game as a desktop and a software centre meet it: the validators with
 # nothing to report, on the entry and the metainfo alone and on a tree of them with the icons;
-# the contents where a slip passes the validators; and the game started on a virtual display,
-# announcing the menu entry it belongs to. The Debian package's autopkgtest runs it on the
+# the contents where a slip passes the validators; and the game started on a virtual X display
+# and on a headless Wayland compositor, announcing the menu entry it belongs to. The Debian package's autopkgtest runs it on the
 # system; the tests run it on an unpacked package and on a plain install.
 # Environment: SORVANTA_RADICE, the root holding usr/ (/ unless set); SORVANTA_GIOCO, the game
 # (<root>/usr/games/sorvanta unless set); AUTOPKGTEST_TMP, a scratch folder (a new one unless set).
@@ -45,4 +45,5 @@ sorvanta_controlla_contenuti "$prefisso"
 ln -sfn "$gioco" "$lavoro/un-altro-nome"
 xvfb-run -a -s "-screen 0 1280x1024x24" \
     bash "$qui/finestra_annunciata.sh" "$desktop" "$lavoro" "$gioco" "$lavoro/un-altro-nome"
+bash "$qui/finestra_wayland.sh" "$lavoro" "$gioco"
 echo "installed game checked: $gioco"
