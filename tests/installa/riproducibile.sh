@@ -24,6 +24,8 @@ localedef -i it_IT -f UTF-8 "$lavoro/locali/it_IT.UTF-8" 2>"$lavoro/localedef.lo
 
 primo=$lavoro/a/sorvanta
 secondo=$lavoro/b/una-cartella/molto-piu-lunga/sorvanta
+# The clones go when the check ends, their logs and packages stay (see test_pacchetto_deb.sh).
+trap 'rm -rf "$primo" "$secondo"' EXIT
 for clone in "$primo" "$secondo"; do
     git -c safe.directory='*' clone -q --no-local "$sorgenti" "$clone"
     mkdir -p "$(dirname "$clone")/casa"

@@ -19,6 +19,10 @@ done
 rm -rf "$lavoro"
 copia=$lavoro/sorvanta
 mkdir -p "$copia"
+# The copy goes when the test ends, its logs and packages stay: a built tree holds links that
+# dangle until the package is unpacked, which the set-up's check of the build folder would take
+# for files it cannot write.
+trap 'rm -rf "$copia"' EXIT
 # What a clean clone holds: the committed files and the new ones not ignored, as they are now,
 # without the build folder when it lies in the clone unignored.
 dentro=$(realpath -m --relative-to="$sorgenti" "$lavoro")
