@@ -35,9 +35,8 @@ int main(int argc, char* argv[]) {
             stderr);
         return 1;
     }
-    // The window names its menu entry: the Wayland app id and, on X11, the desktop-file
-    // properties; the X11 class stays "sorvanta", the entry's StartupWMClass, whatever the
-    // name the game was started by.
+    // The window names its menu entry: on Wayland its app id is the entry's file name; on X11
+    // its class stays "sorvanta", the entry's StartupWMClass, whatever name started the game.
     QCoreApplication::setApplicationName(QStringLiteral("sorvanta"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.sorvanta.sorvanta"));
     QApplication applicazione(argc, argv);
