@@ -6,7 +6,8 @@ sorvanta_pacchetti_gioco=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-d
 # What ./test needs besides: the test and benchmark libraries, the virtual display, the checks
 # of the art, of the installed files and of the package.
 sorvanta_pacchetti_test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3
-    desktop-file-utils appstream dpkg-dev fakeroot file lintian)
+    desktop-file-utils appstream dpkg-dev fakeroot file lintian
+    debhelper devscripts git x11-utils weston qt6-wayland locales faketime)
 
 # The build folder of ./run and ./test: build/ in the clone, unless SORVANTA_BUILD names another.
 sorvanta_cartella_build() {

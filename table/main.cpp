@@ -35,6 +35,10 @@ int main(int argc, char* argv[]) {
             stderr);
         return 1;
     }
+    // The window names its menu entry: on Wayland its app id is the entry's file name; on X11
+    // its class stays "sorvanta", the entry's StartupWMClass, whatever name started the game.
+    QCoreApplication::setApplicationName(QStringLiteral("sorvanta"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.sorvanta.sorvanta"));
     QApplication applicazione(argc, argv);
     sorvanta::frmSorvanta finestra(sorvanta::CasualeDaOrario());
     finestra.MostraCentrata();

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Starts the game on the X display of DISPLAY, once for each given path, and checks what its
+# window announces to the desktop: the class that ties it to its menu entry (StartupWMClass),
+# the instance named by the path it was started by, and the entry's id wherever a desktop-file
+# property is set.
+# Usage: finestra_annunciata.sh <desktop entry> <work folder> <game>...
+set -euo pipefail
+source "$(dirname "$0")/file_installati.sh"
+desktop=$1
+lavoro=$2
+shift 2
+[ -n "${DISPLAY:-}" ] || sorvanta_fallito "no DISPLAY"
+classe=$(sorvanta_valore_desktop "$desktop" StartupWMClass)
+[ -n "$classe" ] || sorvanta_fallito "the desktop entry has no StartupWMClass"
+
+pid=""
+ferma() {
+    if [ -n "$pid" ]; then
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        pid=""
+    fi
+}
+trap ferma EXIT
+
+# Prints the id of the game's mapped top-level window once there is one, waiting for it at most
+# about twenty seconds; fails if the game ends first.
+finestra_del_gioco() {
+    local tentativo finestra
+    for tentativo in $(seq 200); do
+        kill -0 "$pid" 2>/dev/null || sorvanta_fallito "the game ended: $(cat "$lavoro/gioco.log")"
+        for finestra in $(xwininfo -root -children | awk '$1 ~ /^0x/ { print $1 }'); do
+            if xprop -id "$finestra" _NET_WM_PID 2>/dev/null | grep -qx "_NET_WM_PID(CARDINAL) = $pid" &&
+                xwininfo -id "$finestra" | grep -q 'Map State: IsViewable'; then
+                echo "$finestra"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    sorvanta_fallito "no window of the game after $tentativo tries: $(cat "$lavoro/gioco.log")"
+}
+
+for gioco in "$@"; do
+    QT_QPA_PLATFORM=xcb "$gioco" >"$lavoro/gioco.log" 2>&1 &
+    pid=$!
+    finestra=$(finestra_del_gioco)
+    wm_class=$(xprop -id "$finestra" WM_CLASS)
+    atteso="WM_CLASS(STRING) = \"$(basename "$gioco")\", \"$classe\""
+    [ "$wm_class" = "$atteso" ] ||
+        sorvanta_fallito "$gioco: the window announces $wm_class, not $atteso"
+    for proprieta in _KDE_NET_WM_DESKTOP_FILE _GTK_APPLICATION_ID; do
+        valore=$(xprop -id "$finestra" "$proprieta")
+        if [[ $valore != *"not found."* && $valore != *"no such atom"* &&
+            $valore != *" = \"$sorvanta_id\"" ]]; then
+            sorvanta_fallito "$gioco: the window announces $valore"
+        fi
+    done
+    echo "$gioco: $wm_class"
+    ferma
+done
