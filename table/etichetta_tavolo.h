@@ -46,6 +46,10 @@ class EtichettaTavolo : public QLabel {
   private:
     QPalette tavolozzaBase_;
     Rgb colore_ = ColorePredefinito;
+    // Under a dark theme a colour of the record gets the tone of its hue that reads on the
+    // background behind the label, with this contrast at least.
+    bool temaScuro_ = false;
+    double contrastoMinimo_ = 4.5;
     bool contornata_ = false;
     ClickSinistro click_;
 };

@@ -19,4 +19,14 @@ QPalette TavolozzaTavolo(const QPalette& piattaforma);
 // and black in a default theme.
 QPalette TavolozzaCarteUscite(const QPalette& piattaforma);
 
+// True where the platform's window is darker than its text.
+bool TemaScuro(const QPalette& piattaforma);
+
+// The contrast of two colours by their relative luminance: 1 for the same, 21 for black on white.
+double Contrasto(const QColor& a, const QColor& b);
+
+// The colour of testo's hue and saturation nearest to it that stands out from sfondo by at least
+// minimo: lighter on a dark background, darker on a light one; testo itself where it does already.
+QColor ColoreLeggibile(const QColor& testo, const QColor& sfondo, double minimo);
+
 } // namespace sorvanta
