@@ -28,7 +28,7 @@ using namespace sorvanta::prova;
 
 namespace {
 
-const char* const Valori[] = {"Asse", "Due",  "Tre",   "Quattro", "Cinque",
+const char* const Valori[] = {"Asse", "Due",   "Tre",   "Quattro", "Cinque",
                               "Sei",  "Sette", "Fante", "Cavallo", "Re"};
 const char* const Semi[] = {"Spadi", "Coppe", "Denari", "Bastoni"};
 
@@ -154,9 +154,8 @@ class TestAccessibilitaTavolo : public QObject {
             QCOMPARE(i->text(QAccessible::Description), p->toolTip());
 
             // The press is offered exactly where the game takes the click.
-            const bool preso = std::any_of(possibili.begin(), possibili.end(), [&](auto& e) {
-                return NomeControllo(e) == nome;
-            });
+            const bool preso = std::any_of(possibili.begin(), possibili.end(),
+                                           [&](auto& e) { return NomeControllo(e) == nome; });
             QAccessibleActionInterface* azioni = i->actionInterface();
             QVERIFY(azioni != nullptr);
             QVERIFY2(azioni->actionNames().contains(QAccessibleActionInterface::pressAction()) ==
@@ -253,9 +252,7 @@ class TestAccessibilitaTavolo : public QObject {
         });
     }
 
-    bool Finita() {
-        return G().partita.CarteDaGiocare == 0 && !G().controlli.img_Carte.Visible;
-    }
+    bool Finita() { return G().partita.CarteDaGiocare == 0 && !G().controlli.img_Carte.Visible; }
 
     void Gioca(std::mt19937& caso, int passi) {
         const QList<PostoCarta*> posti = F().findChildren<PostoCarta*>();
@@ -335,6 +332,9 @@ class TestAccessibilitaTavolo : public QObject {
         std::mt19937 caso{unsigned(seme)};
         for (int partita = 0; partita < 2 && !QTest::currentTestFailed(); ++partita) {
             Gioca(caso, 1000);
+            if (QTest::currentTestFailed()) {
+                return;
+            }
             QVERIFY(Finita());
             // The end: the view is open; the middle of the table is not shown to a reader.
             QVERIFY(G().controlli.frameCarteUscite.Visible);
@@ -344,8 +344,8 @@ class TestAccessibilitaTavolo : public QObject {
                             .invisible);
             }
             Fai(QStringLiteral("CHIUDI"), [&] {
-                auto* chiudi = QAccessible::queryAccessibleInterface(
-                    Widget(F(), QStringLiteral("cmdChiudi")));
+                auto* chiudi =
+                    QAccessible::queryAccessibleInterface(Widget(F(), QStringLiteral("cmdChiudi")));
                 // The button answers a press as a click it shows for a moment.
                 chiudi->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
                 QVERIFY(QTest::qWaitFor([&] { return !G().controlli.frameCarteUscite.Visible; }));
@@ -362,8 +362,8 @@ class TestAccessibilitaTavolo : public QObject {
     void vista_e_griglie() {
         Apri(4);
         F().CostruisciCarteUscite();
-        auto* vista = QAccessible::queryAccessibleInterface(
-            Widget(F(), QStringLiteral("frameCarteUscite")));
+        auto* vista =
+            QAccessible::queryAccessibleInterface(Widget(F(), QStringLiteral("frameCarteUscite")));
         QCOMPARE(vista->text(QAccessible::Name),
                  QStringLiteral("Carte acquisite dal COMPUTER e dal GIOCATORE"));
         QStringList figli;
@@ -388,9 +388,9 @@ class TestAccessibilitaTavolo : public QObject {
         }
         for (const auto& [pannello, lato] :
              {std::pair{"frameC", "computer"}, std::pair{"frameG", "giocatore"}}) {
-            const QString nome = QAccessible::queryAccessibleInterface(
-                                     Widget(F(), QLatin1String(pannello)))
-                                     ->text(QAccessible::Name);
+            const QString nome =
+                QAccessible::queryAccessibleInterface(Widget(F(), QLatin1String(pannello)))
+                    ->text(QAccessible::Name);
             QVERIFY2(nome.startsWith(QLatin1String(lato)), qPrintable(nome));
         }
     }
