@@ -6,7 +6,8 @@ sorvanta_pacchetti_gioco=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-d
 # What ./test needs besides: the test and benchmark libraries, the virtual display, the checks
 # of the art, of the installed files and of the package.
 sorvanta_pacchetti_test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3
-    desktop-file-utils appstream dpkg-dev fakeroot file lintian)
+    desktop-file-utils appstream dpkg-dev fakeroot file lintian
+    at-spi2-core dbus-daemon dbus-bin python3-pyatspi)
 # Both lists, for ./test (the installer below still takes this one until ./run gets its own).
 sorvanta_pacchetti=("${sorvanta_pacchetti_gioco[@]}" "${sorvanta_pacchetti_test[@]}")
 
