@@ -33,22 +33,19 @@ double Contrasto(const QColor& a, const QColor& b) {
 }
 
 QColor ColoreLeggibile(const QColor& testo, const QColor& sfondo, double minimo) {
-    if (Contrasto(testo, sfondo) >= minimo) {
+    const bool scuro = Contrasto(sfondo, Qt::white) > Contrasto(sfondo, Qt::black);
+    if (!scuro || Contrasto(testo, sfondo) >= minimo) {
         return testo;
     }
-    // Away from the background one step of lightness at a time, the hue kept; white and black
-    // reach 4.5 against every background dark or light enough to need this.
-    const bool chiaro = Contrasto(sfondo, Qt::white) >= Contrasto(sfondo, Qt::black);
-    const int h = testo.hslHue();
-    const int s = testo.hslSaturation();
-    const int passo = chiaro ? 1 : -1;
-    for (int l = testo.lightness() + passo; l >= 0 && l <= 255; l += passo) {
-        const QColor colore = QColor::fromHsl(h, s, l);
+    // One step of lightness at a time, the hue kept; white reaches 4.5 to 1 on any background
+    // darker than the middle grey.
+    for (int l = testo.lightness() + 1; l <= 255; ++l) {
+        const QColor colore = QColor::fromHsl(testo.hslHue(), testo.hslSaturation(), l);
         if (Contrasto(colore, sfondo) >= minimo) {
             return colore;
         }
     }
-    return chiaro ? QColor(Qt::white) : QColor(Qt::black);
+    return Qt::white;
 }
 
 QPalette TavolozzaTavolo(const QPalette& piattaforma) {

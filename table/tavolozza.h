@@ -25,8 +25,9 @@ bool TemaScuro(const QPalette& piattaforma);
 // The contrast of two colours by their relative luminance: 1 for the same, 21 for black on white.
 double Contrasto(const QColor& a, const QColor& b);
 
-// The colour of testo's hue and saturation nearest to it that stands out from sfondo by at least
-// minimo: lighter on a dark background, darker on a light one; testo itself where it does already.
+// On a dark background, the tone of testo's hue and saturation nearest to it that stands out
+// from sfondo by at least minimo, lighter than testo; testo itself where it stands out already,
+// and on a light background, where a lighter tone would only read worse.
 QColor ColoreLeggibile(const QColor& testo, const QColor& sfondo, double minimo);
 
 } // namespace sorvanta
