@@ -88,17 +88,22 @@ class Lettore:
     def __init__(self, programma):
         self.finestra = subprocess.Popen([programma, SEME])
         self.ultimo_evento = time.monotonic()
+        self.eventi = 0
         self.errori = []
+        self.prima = 0
         self.app = None
         self.passi = self.gioca()
 
     def evento(self, _evento):
         self.ultimo_evento = time.monotonic()
+        self.eventi += 1
 
-    def quiete(self, calma=0.4, limite=10.0):
-        """Yields until no event has come for a while: the reader has caught up."""
+    def quiete(self, prima, calma=0.4, limite=20.0):
+        """Yields until the window has answered the step with its events (counted before it as
+        prima) and then sent none for a while: the reader has caught up."""
         inizio = time.monotonic()
-        self.ultimo_evento = max(self.ultimo_evento, inizio)
+        while self.eventi == prima and time.monotonic() - inizio < limite:
+            yield
         while time.monotonic() - self.ultimo_evento < calma:
             if time.monotonic() - inizio > limite:
                 break
@@ -109,9 +114,7 @@ class Lettore:
         mio = albero(self.app)
         nuovo = fresco()
         if mio != nuovo:
-            differenze = [
-                f"  kept {a}\n  fresh {b}" for a, b in zip(mio, nuovo) if a != b
-            ]
+            differenze = [f"  kept {a}\n  fresh {b}" for a, b in zip(mio, nuovo) if a != b]
             if len(mio) != len(nuovo):
                 differenze.append(f"  {len(mio)} objects kept, {len(nuovo)} fresh")
             self.errori.append(f"after {dove}:\n" + "\n".join(differenze[:12]))
@@ -161,6 +164,7 @@ class Lettore:
     def premi(self, righe, condizione, descrizione):
         for r, azione, indice in self.premibili(righe):
             if condizione(r):
+                self.prima = self.eventi
                 azione.doAction(indice)
                 return r
         self.errori.append(f"nothing to press for {descrizione}")
@@ -178,7 +182,7 @@ class Lettore:
 
     def gioca(self):
         self.app = applicazione()
-        yield from self.quiete(limite=15.0)
+        yield from self.quiete(self.eventi, limite=5.0)
         righe = self.controlla("the first deal")
         mano = [r["nome"] for r in self.sotto(righe, "giocatore") if CARTA.match(r["nome"])]
         self.verifica(len(mano) == 3, f"the player's hand reads {mano}")
@@ -187,22 +191,24 @@ class Lettore:
             f"the stock reads {self.nome_che_inizia(righe, 'MAZZO')}",
         )
         self.verifica(
-            len(self.nome_che_inizia(righe, "")) > 0
-            and any(n.endswith(" - SORVANTA") for n in self.nome_che_inizia(righe, "")),
+            any(n.endswith(" - SORVANTA") for n in self.nome_che_inizia(righe, "")),
             "no trump card is read",
         )
 
         # One trick by the press actions alone: whichever side may play, its first card.
         giocate = []
         for _ in range(2):
-            premibili = [r for r, _a, _i in self.premibili(righe) if CARTA.match(r["nome"])
-                         or r["nome"] == "Carta del computer"]
+            premibili = [
+                r
+                for r, _azione, _indice in self.premibili(righe)
+                if CARTA.match(r["nome"]) or r["nome"] == "Carta del computer"
+            ]
             self.verifica(premibili, "no card offers the press action")
             if not premibili:
                 return
             premuta = self.premi(righe, lambda r, p=premibili[0]: r == p, "a card")
             giocate.append(premuta["nome"])
-            yield from self.quiete()
+            yield from self.quiete(self.prima)
             righe = self.controlla(f"pressing {premuta['nome']}")
         nel_mezzo = [
             r["nome"]
@@ -212,11 +218,11 @@ class Lettore:
         self.verifica(len(nel_mezzo) == 2, f"the trick reads {nel_mezzo}")
         for nome in giocate:
             if CARTA.match(nome):
-                self.verifica(nome in nel_mezzo, f"{nome} was played but the trick reads {nel_mezzo}")
+                self.verifica(nome in nel_mezzo, f"{nome} played, the trick reads {nel_mezzo}")
 
         # The refill.
         self.premi(righe, lambda r: r["nome"].startswith("MAZZO"), "the stock")
-        yield from self.quiete()
+        yield from self.quiete(self.prima)
         righe = self.controlla("the refill")
         self.verifica(
             self.nome_che_inizia(righe, "MAZZO") == ["MAZZO - 32 carte"],
@@ -227,7 +233,7 @@ class Lettore:
 
         # The taken-cards view, opened from the pile of the side that took the trick.
         self.premi(righe, lambda r: r["nome"].startswith("Carte acquisite dal "), "a pile")
-        yield from self.quiete()
+        yield from self.quiete(self.prima)
         righe = self.controlla("opening the view")
         self.verifica(
             not self.nome_che_inizia(righe, "MAZZO"), "the stock is read under the open view"
@@ -235,12 +241,13 @@ class Lettore:
         prese = self.carte(righe)
         self.verifica(len(prese) == 2, f"the view reads {prese} for one trick taken")
         self.premi(righe, lambda r: r["nome"] == "CHIUDI", "CHIUDI")
-        yield from self.quiete()
+        yield from self.quiete(self.prima)
         righe = self.controlla("closing the view")
 
         # F2, from the keyboard, as a person would press it.
+        self.prima = self.eventi
         Atspi.generate_keyboard_event(XK_F2, None, Atspi.KeySynthType.SYM)
-        yield from self.quiete()
+        yield from self.quiete(self.prima)
         righe = self.controlla("F2")
         self.verifica(
             self.nome_che_inizia(righe, "MAZZO") == ["MAZZO - 34 carte"],
