@@ -218,7 +218,12 @@ class TestContrastoTavolo : public QObject {
         const QColor blu(0x00, 0x00, 0xC0), viola(0xC0, 0x00, 0xC0), verde(0x00, 0xC0, 0x00);
         const QColor fusion(0x19, 0x19, 0x19), adwaita(0x24, 0x24, 0x24);
         const QColor tavolo(0xC0, 0xFF, 0xFF);
+        const QColor breeze(0x1B, 0x1E, 0x20);
         QTest::newRow("blue heading, Fusion") << blu << fusion << 3.0 << true;
+        QTest::newRow("blue heading, Adwaita") << blu << adwaita << 3.0 << true;
+        QTest::newRow("blue heading, Breeze") << blu << breeze << 3.0 << true;
+        QTest::newRow("purple heading, Breeze") << viola << breeze << 3.0 << false;
+        QTest::newRow("green result, Fusion") << verde << fusion << 4.5 << false;
         QTest::newRow("purple heading, Fusion") << viola << fusion << 3.0 << false;
         QTest::newRow("purple heading, Adwaita") << viola << adwaita << 3.0 << true;
         QTest::newRow("green result, Adwaita") << verde << adwaita << 4.5 << false;
