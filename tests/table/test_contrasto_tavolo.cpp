@@ -1,8 +1,8 @@
 // Every text of the table and of the taken-cards view stands out from the pixels behind it under
 // dark themes, by WCAG's contrast: 3 to 1 for large text (18 points, or 14 points bold), 4.5 to 1
 // for the rest; greyed labels of disabled controls are exempt. Measured on the painted window
-// through whole games, a won one and a drawn one. Under a light theme the colours stay the
-// design's own.
+// through whole games, a won one and a drawn one. Under a light theme every label keeps the
+// colour the game gives it.
 #include "supporto_tavolo.h"
 
 #include "table/etichetta_tavolo.h"
@@ -146,7 +146,7 @@ class TestContrastoTavolo : public QObject {
             if (!w->isVisible() || !w->isEnabled() || vuota || Coperto(f, *w)) {
                 continue;
             }
-            // The table is a fixed light surface in every theme and keeps the design's colours:
+            // The table is a fixed light surface in every theme and keeps the game's own colours:
             // the green of a drawn game's result reads there at 2.2 to 1 in the light theme as
             // in the dark ones. Left out here, and only while it is exactly that green.
             if (w->objectName() == QLatin1String("lblRisTot") &&
@@ -208,8 +208,8 @@ class TestContrastoTavolo : public QObject {
         }
     }
 
-    // The colour chosen under a dark theme: the design's where it reads, else the lighter tone
-    // of its hue nearest to it that does; on the light table always the design's.
+    // The colour chosen under a dark theme: the game's own where it reads, else the lighter tone
+    // of its hue nearest to it that does; on the light table always the game's own.
     void tono_leggibile_data() {
         QTest::addColumn<QColor>("testo");
         QTest::addColumn<QColor>("sfondo");
@@ -250,12 +250,12 @@ class TestContrastoTavolo : public QObject {
             const QColor prima = QColor::fromHsl(testo.hslHue(), testo.hslSaturation(), indietro);
             QVERIFY(Contrasto(prima, sfondo) < minimo);
         }
-        qInfo("%s on %s: %s, %.2f to 1 (the design's %.2f)", qPrintable(testo.name()),
+        qInfo("%s on %s: %s, %.2f to 1 (the game's own %.2f)", qPrintable(testo.name()),
               qPrintable(sfondo.name()), qPrintable(scelto.name()), Contrasto(scelto, sfondo),
               Contrasto(testo, sfondo));
     }
 
-    // Under a light theme every label keeps the design's colour exactly.
+    // Under a light theme every label keeps exactly the colour the game gives it.
     void tema_chiaro_invariato() {
         QPalette chiara = QApplication::style()->standardPalette();
         QApplication::setPalette(chiara);
