@@ -4,7 +4,9 @@
 
 #include "table/caratteri.h"
 #include "table/stato_widget.h"
+#include "table/tavolozza.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,6 +30,11 @@ EtichettaTavolo::EtichettaTavolo(const QString& nome, QRect rettangolo, const St
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     tavolozzaBase_ = palette();
+    temaScuro_ = TemaScuro(QApplication::palette());
+    // Large text, 18 points or 14 points bold, reads from a contrast of 3 to 1.
+    const double punti = stile.pixel * 0.75;
+    const bool grande = punti >= 18 || (stile.grassetto && punti >= 14);
+    contrastoMinimo_ = grande ? 3.0 : 4.5;
 }
 
 void EtichettaTavolo::Mostra(const Etichetta& etichetta) {
@@ -36,7 +43,11 @@ void EtichettaTavolo::Mostra(const Etichetta& etichetta) {
         colore_ = etichetta.Colore;
         QPalette tavolozza = tavolozzaBase_;
         if (colore_ != ColorePredefinito) {
-            const QColor colore(QRgb(static_cast<unsigned>(colore_)));
+            QColor colore(QRgb(static_cast<unsigned>(colore_)));
+            if (temaScuro_) {
+                colore = ColoreLeggibile(colore, tavolozzaBase_.color(QPalette::Window),
+                                         contrastoMinimo_);
+            }
             tavolozza.setColor(QPalette::Active, QPalette::WindowText, colore);
             tavolozza.setColor(QPalette::Inactive, QPalette::WindowText, colore);
         }

@@ -46,6 +46,10 @@ class EtichettaTavolo : public QLabel {
   private:
     QPalette tavolozzaBase_;
     Rgb colore_ = ColorePredefinito;
+    // Under a dark theme a colour of the record that does not read on the dark background
+    // behind the label gets the lighter tone of its hue that does, with this contrast at least.
+    bool temaScuro_ = false;
+    double contrastoMinimo_ = 4.5;
     bool contornata_ = false;
     ClickSinistro click_;
 };

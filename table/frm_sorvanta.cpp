@@ -1,6 +1,7 @@
 // The table window: every control at its place in its panel, the menus, and the event routing.
 #include "table/frm_sorvanta.h"
 
+#include "table/accessibilita.h"
 #include "table/caratteri.h"
 #include "table/etichetta_tavolo.h"
 #include "table/figure.h"
@@ -23,6 +24,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <tuple>
 #include <utility>
 
 namespace sorvanta {
@@ -56,6 +58,7 @@ QWidget* PannelloColorato(const QString& nome, QRect rettangolo, QWidget* genito
 
 frmSorvanta::frmSorvanta(Casuale casuale, QWidget* genitore) : QMainWindow(genitore) {
     RisolviFaccia();
+    InstallaAccessibilita();
     setObjectName(QStringLiteral("frmSorvanta"));
     setWindowTitle(QStringLiteral("Sorvanta - ") + QString::fromUtf8(CreditoAutore));
     setWindowIcon(IconaFinestra());
@@ -86,16 +89,18 @@ frmSorvanta::~frmSorvanta() = default;
 
 void frmSorvanta::CreaCentro() {
     const Controlli& c = gioco_.controlli;
-    auto posto = [&](const char* nome, QPoint posizione, const Immagine& immagine) {
-        auto* widget = new PostoCarta(QLatin1String(nome), posizione, tavolo_);
-        posti_.emplace_back(widget, &immagine);
+    auto posto = [&](const char* nome, QPoint posizione, const Immagine& immagine, Posto tipo,
+                     bool cliccabile) {
+        auto* widget = new PostoCarta(QLatin1String(nome), posizione, tavolo_, cliccabile);
+        posti_.push_back({widget, &immagine, tipo});
+        annunci_.Aggiungi(widget);
         return widget;
     };
-    posto("img_Com", {160, 136}, c.img_Com);
-    posto("img_Gio", {160, 240}, c.img_Gio);
-    posto("img_Sorvanta", {320, 192}, c.img_Sorvanta);
+    posto("img_Com", {160, 136}, c.img_Com, Posto::Carta, false);
+    posto("img_Gio", {160, 240}, c.img_Gio, Posto::Carta, false);
+    posto("img_Sorvanta", {320, 192}, c.img_Sorvanta, Posto::Sorvanta, false);
     // The stock lies over the right edge of the trump card, so all of it takes the click.
-    auto* img_Carte = posto("img_Carte", {368, 192}, c.img_Carte);
+    auto* img_Carte = posto("img_Carte", {368, 192}, c.img_Carte, Posto::Mazzo, true);
     connect(img_Carte, &PostoCarta::Click, this, [this] { Esegui(ClickImgCarte); });
 
     // Created after the card places, so drawn above them.
@@ -112,8 +117,9 @@ void frmSorvanta::CreaPosti(QWidget* area, const char* gruppo,
                             const std::array<Immagine, 4>& record,
                             void (*click)(Gioco&, std::int16_t)) {
     for (std::int16_t i = 0; i <= 3; ++i) {
-        auto* widget = new PostoCarta(Nome(gruppo, i), posizioni[i], area);
-        posti_.emplace_back(widget, &record[i]);
+        auto* widget = new PostoCarta(Nome(gruppo, i), posizioni[i], area, true);
+        posti_.push_back({widget, &record[i], i == 0 ? Posto::Mucchio : Posto::Carta});
+        annunci_.Aggiungi(widget);
         connect(widget, &PostoCarta::Click, this,
                 [this, click, i] { Esegui([click, i](Gioco& g) { click(g, i); }); });
     }
@@ -121,17 +127,20 @@ void frmSorvanta::CreaPosti(QWidget* area, const char* gruppo,
 
 void frmSorvanta::CreaEtichetta(const char* nome, QRect rettangolo, const StileEtichetta& stile,
                                 const Etichetta& record, QWidget* genitore) {
-    etichette_.emplace_back(new EtichettaTavolo(QLatin1String(nome), rettangolo, stile, genitore),
-                            &record);
+    auto* etichetta = new EtichettaTavolo(QLatin1String(nome), rettangolo, stile, genitore);
+    etichette_.emplace_back(etichetta, &record);
+    annunci_.Aggiungi(etichetta);
 }
 
 void frmSorvanta::CreaAreaComputer() {
     const Controlli& c = gioco_.controlli;
     frameC_ = PannelloColorato(QStringLiteral("frameC"), QRect(8, 4, 457, 129), tavolo_);
+    frameC_->setAccessibleName(QStringLiteral("computer - carte in mano e carte acquisite"));
 
     auto* lblCom = new EtichettaTavolo(QStringLiteral("lblCom"), QRect(128, -8, 121, 33),
                                        {PixelNome, true, Qt::AlignLeft, true}, frameC_);
     etichette_.emplace_back(lblCom, &c.lblCom);
+    annunci_.Aggiungi(lblCom);
     connect(lblCom, &EtichettaTavolo::Click, this, [this] { Esegui(ClickLblCom); });
 
     CreaPosti(frameC_, "imgCom", {{{360, 24}, {80, 24}, {152, 24}, {224, 24}}}, c.imgCom,
@@ -144,6 +153,7 @@ void frmSorvanta::CreaAreaComputer() {
 void frmSorvanta::CreaAreaGiocatore() {
     const Controlli& c = gioco_.controlli;
     frameG_ = PannelloColorato(QStringLiteral("frameG"), QRect(8, 336, 457, 145), tavolo_);
+    frameG_->setAccessibleName(QStringLiteral("giocatore - carte in mano e carte acquisite"));
 
     CreaPosti(frameG_, "imgGio", {{{360, 16}, {80, 16}, {152, 16}, {224, 16}}}, c.imgGio,
               ClickImgGio);
@@ -163,6 +173,7 @@ void frmSorvanta::CreaCarteUscite() {
     frame->setLineWidth(1);
     frame->setPalette(TavolozzaCarteUscite(QApplication::palette()));
     frame->setAutoFillBackground(true);
+    frame->setAccessibleName(QStringLiteral("Carte acquisite dal COMPUTER e dal GIOCATORE"));
     frameCarteUscite_ = frame;
 }
 
@@ -186,14 +197,23 @@ void frmSorvanta::CreaControlliCarteUscite() {
     const StileEtichetta nome{PixelNome, true, Qt::AlignLeft, false};
     CreaEtichetta("Label1", riquadro(144, 16, 121, 33), nome, c.Label1, frame);
     CreaEtichetta("Label2", riquadro(144, 200, 121, 33), nome, c.Label2, frame);
+    // A reader finds the thumbnails in two named groups, which have no widget of their own.
+    QObject* grigliaC =
+        CreaGriglia("imgCpresa", QStringLiteral("Carte acquisite dal COMPUTER"), frame);
+    QObject* grigliaG =
+        CreaGriglia("imgGpresa", QStringLiteral("Carte acquisite dal GIOCATORE"), frame);
+    annunci_.Aggiungi(grigliaC);
+    annunci_.Aggiungi(grigliaG);
     // Rows of fifteen, 32 pixels apart across and 48 down, so that the rows overlap by one.
     for (int i = 1; i <= 40; ++i) {
         const int x = 16 + 32 * ((i - 1) % 15);
         const int riga = 48 * ((i - 1) / 15);
-        miniature_.emplace_back(new Miniatura(Nome("imgCpresa", i), posto(x, 48 + riga), frame),
-                                &c.imgCpresa[i]);
-        miniature_.emplace_back(new Miniatura(Nome("imgGpresa", i), posto(x, 232 + riga), frame),
-                                &c.imgGpresa[i]);
+        for (auto [gruppo, y, record] : {std::tuple{"imgCpresa", 48, &c.imgCpresa[i]},
+                                         std::tuple{"imgGpresa", 232, &c.imgGpresa[i]}}) {
+            auto* miniatura = new Miniatura(Nome(gruppo, i), posto(x, y + riga), frame);
+            miniature_.emplace_back(miniatura, record);
+            annunci_.Aggiungi(miniatura);
+        }
     }
     CreaEtichetta("lblRisTotX", riquadro(16, 384, 449, 33),
                   {PixelRisultatoX, true, Qt::AlignHCenter, false}, c.lblRisTotX, frame);
@@ -204,6 +224,11 @@ void frmSorvanta::CreaControlliCarteUscite() {
     cmdChiudi_->setAutoDefault(false);
     cmdChiudi_->setFocusPolicy(Qt::NoFocus);
     connect(cmdChiudi_, &QPushButton::clicked, this, [this] { Esegui(ClickCmdChiudi); });
+    auto figlio = [frame](const char* nome) {
+        return frame->findChild<QObject*>(QLatin1String(nome), Qt::FindDirectChildrenOnly);
+    };
+    annunci_.Nuovi(
+        {figlio("Label1"), grigliaC, figlio("Label2"), grigliaG, figlio("lblRisTotX"), cmdChiudi_});
 }
 
 void frmSorvanta::CreaMenu() {
@@ -258,14 +283,17 @@ void frmSorvanta::Esegui(const std::function<void(Gioco&)>& evento) {
 
 void frmSorvanta::Aggiorna() {
     const Controlli& c = gioco_.controlli;
+    annunci_.Prima();
     if (c.frameCarteUscite.Visible && cmdChiudi_ == nullptr) {
         CreaControlliCarteUscite();
     }
-    for (const auto& [widget, record] : posti_) {
+    for (const auto& [widget, record, posto] : posti_) {
         widget->Mostra(*record);
+        widget->Nomina(QString::fromStdString(NomePosto(gioco_, posto, *record)));
     }
     for (const auto& [widget, record] : miniature_) {
         widget->Mostra(*record);
+        widget->Nomina(QString::fromStdString(NomePosto(gioco_, Posto::Carta, *record)));
     }
     for (const auto& [widget, record] : etichette_) {
         widget->Mostra(*record);
@@ -277,6 +305,7 @@ void frmSorvanta::Aggiorna() {
     frameCarteUscite_->setVisible(c.frameCarteUscite.Visible);
     frameC_->setVisible(c.frameC.Visible);
     frameG_->setVisible(c.frameG.Visible);
+    annunci_.Dopo();
 }
 
 void frmSorvanta::MostraCentrata() {

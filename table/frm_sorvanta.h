@@ -3,6 +3,8 @@
 #pragma once
 
 #include "core/gioco.h"
+#include "core/nomi_posti.h"
+#include "table/accessibilita.h"
 
 #include <QMainWindow>
 #include <QMargins>
@@ -82,10 +84,17 @@ class frmSorvanta : public QMainWindow {
     bool centraConCornice_ = false;
 
     // Each widget with the record it mirrors; the record lives in gioco_, which never moves.
-    std::vector<std::pair<PostoCarta*, const Immagine*>> posti_;
+    struct PostoMostrato {
+        PostoCarta* widget;
+        const Immagine* record;
+        Posto posto;
+    };
+    std::vector<PostoMostrato> posti_;
     std::vector<std::pair<Miniatura*, const Immagine*>> miniature_;
     std::vector<std::pair<EtichettaTavolo*, const Etichetta*>> etichette_;
     std::vector<std::pair<QAction*, const VoceMenu*>> voci_;
+    // Every card place, thumbnail, grid and label, whose changes a running reader is told.
+    Annunci annunci_;
 };
 
 } // namespace sorvanta

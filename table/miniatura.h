@@ -22,11 +22,16 @@ class Miniatura : public QWidget {
     void Mostra(const Immagine& immagine);
     std::int16_t Figura() const { return figura_; }
 
+    // The card it shows, for assistive technology; empty while it shows nothing.
+    void Nomina(const QString& nome) { nome_ = nome; }
+    const QString& NomeAccessibile() const { return nome_; }
+
   protected:
     void paintEvent(QPaintEvent* evento) override;
 
   private:
     std::int16_t figura_ = -1;
+    QString nome_;
 };
 
 } // namespace sorvanta

@@ -11,8 +11,8 @@
 
 namespace sorvanta {
 
-PostoCarta::PostoCarta(const QString& nome, QPoint posizione, QWidget* genitore)
-    : QWidget(genitore) {
+PostoCarta::PostoCarta(const QString& nome, QPoint posizione, QWidget* genitore, bool cliccabile)
+    : QWidget(genitore), cliccabile_(cliccabile) {
     setObjectName(nome);
     setGeometry(QRect(posizione, DimensioneFigura(figura_)));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -29,6 +29,20 @@ void PostoCarta::Mostra(const Immagine& immagine) {
     MostraTooltip(*this, immagine.Tooltip);
     if (MostraStato(*this, immagine.Visible, immagine.Enabled)) {
         click_.Annulla();
+    }
+}
+
+bool PostoCarta::PrendeClick() const {
+    if (!cliccabile_ || figura_ == FiguraNessuna || !isVisible() || !isEnabled()) {
+        return false;
+    }
+    const QWidget* finestra = window();
+    return finestra->childAt(mapTo(finestra, rect().center())) == this;
+}
+
+void PostoCarta::Premi() {
+    if (PrendeClick()) {
+        emit Click();
     }
 }
 

@@ -19,4 +19,15 @@ QPalette TavolozzaTavolo(const QPalette& piattaforma);
 // and black in a default theme.
 QPalette TavolozzaCarteUscite(const QPalette& piattaforma);
 
+// True where the platform's window is darker than its text.
+bool TemaScuro(const QPalette& piattaforma);
+
+// The contrast of two colours by their relative luminance: 1 for the same, 21 for black on white.
+double Contrasto(const QColor& a, const QColor& b);
+
+// On a dark background, the tone of testo's hue and saturation nearest to it that stands out
+// from sfondo by at least minimo, lighter than testo; testo itself where it stands out already,
+// and on a light background, where a lighter tone would only read worse.
+QColor ColoreLeggibile(const QColor& testo, const QColor& sfondo, double minimo);
+
 } // namespace sorvanta

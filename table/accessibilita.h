@@ -1,0 +1,54 @@
+// What the table shows to assistive technology: each card place and thumbnail by the card it
+// shows, the taken-cards view as its two grids, nothing that is empty or covered by the view,
+// and the press of a card wherever the mouse could click it. The window tells a running screen
+// reader of every change through Qt's accessibility events.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+class QWidget;
+
+namespace sorvanta {
+
+// Installs the interfaces of the table's own widgets; once per process.
+void InstallaAccessibilita();
+
+// A grid of thumbnails as assistive technology sees it: an object without pixels of its own,
+// named group, whose members are the widgets named group(1) to group(40) beside it.
+QObject* CreaGriglia(const char* gruppo, const QString& nome, QWidget* vista);
+
+// True when an opaque panel drawn above the widget covers all of it, as the taken-cards view
+// covers the middle of the table.
+bool Coperto(const QWidget& widget);
+
+// What a reader knows of one object: name, whether it is shown to it, enabled, and whether the
+// widget itself is visible (Qt announces that change on its own).
+struct Aspetto {
+    QString nome;
+    bool esposto = false;
+    bool abilitato = false;
+    bool visibile = false;
+    bool operator==(const Aspetto&) const = default;
+};
+
+// The objects whose changes the window announces, and their aspect before a change.
+class Annunci {
+  public:
+    void Aggiungi(QObject* oggetto) { oggetti_.push_back(oggetto); }
+    // Objects that appear in their parent's list of children, announced once.
+    void Nuovi(const QList<QObject*>& oggetti);
+    void Prima();
+    // Sends NameChanged, StateChanged and ObjectShow or ObjectHide for every object whose aspect
+    // changed since Prima; the last event of an object states what it shows now.
+    void Dopo();
+
+  private:
+    std::vector<QObject*> oggetti_;
+    std::vector<Aspetto> prima_;
+};
+
+} // namespace sorvanta
