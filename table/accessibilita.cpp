@@ -220,14 +220,28 @@ class AccessibileVista : public QAccessibleWidget {
 };
 
 // A label keeps its text as its name, and is not shown to a reader where the view covers it.
+// The label "computer" is a button, pressed where the mouse could click it.
 class AccessibileEtichetta : public QAccessibleWidget {
   public:
     explicit AccessibileEtichetta(EtichettaTavolo* etichetta)
-        : QAccessibleWidget(etichetta, QAccessible::StaticText) {}
+        : QAccessibleWidget(etichetta, etichetta->Cliccabile() ? QAccessible::Button
+                                                               : QAccessible::StaticText) {}
+
+    QStringList actionNames() const override {
+        return Etichetta_().PrendeClick() ? QStringList{pressAction()} : QStringList{};
+    }
+
+    void doAction(const QString& azione) override {
+        if (azione == pressAction()) {
+            Etichetta_().Premi();
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     QString text(QAccessible::Text testo) const override {
         if (testo == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-            return static_cast<EtichettaTavolo*>(widget())->text();
+            return Etichetta_().text();
         }
         return QAccessibleWidget::text(testo);
     }
@@ -239,6 +253,9 @@ class AccessibileEtichetta : public QAccessibleWidget {
         }
         return stato;
     }
+
+  private:
+    EtichettaTavolo& Etichetta_() const { return *static_cast<EtichettaTavolo*>(widget()); }
 };
 
 QAccessibleInterface* Fabbrica(const QString&, QObject* oggetto) {

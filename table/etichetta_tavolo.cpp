@@ -16,7 +16,7 @@ namespace sorvanta {
 
 EtichettaTavolo::EtichettaTavolo(const QString& nome, QRect rettangolo, const StileEtichetta& stile,
                                  QWidget* genitore)
-    : QLabel(genitore), contornata_(stile.contornata) {
+    : QLabel(genitore), contornata_(stile.contornata), cliccabile_(stile.cliccabile) {
     setObjectName(nome);
     setGeometry(rettangolo);
     setFont(Carattere(stile.pixel, stile.grassetto));
@@ -55,6 +55,16 @@ void EtichettaTavolo::Mostra(const Etichetta& etichetta) {
     }
     if (MostraStato(*this, etichetta.Visible, etichetta.Enabled)) {
         click_.Annulla();
+    }
+}
+
+bool EtichettaTavolo::PrendeClick() const {
+    return cliccabile_ && RaggiuntoDalClick(*this);
+}
+
+void EtichettaTavolo::Premi() {
+    if (PrendeClick()) {
+        emit Click();
     }
 }
 

@@ -35,6 +35,12 @@ class EtichettaTavolo : public QLabel {
     void Mostra(const Etichetta& etichetta);
     bool Contornata() const { return contornata_; }
 
+    bool Cliccabile() const { return cliccabile_; }
+    // Whether a click of the mouse would reach the label now.
+    bool PrendeClick() const;
+    // The press of assistive technology: the same click, refused where the mouse's is.
+    void Premi();
+
   signals:
     void Click();
 
@@ -51,6 +57,7 @@ class EtichettaTavolo : public QLabel {
     bool temaScuro_ = false;
     double contrastoMinimo_ = 4.5;
     bool contornata_ = false;
+    bool cliccabile_ = false;
     ClickSinistro click_;
 };
 

@@ -33,11 +33,7 @@ void PostoCarta::Mostra(const Immagine& immagine) {
 }
 
 bool PostoCarta::PrendeClick() const {
-    if (!cliccabile_ || figura_ == FiguraNessuna || !isVisible() || !isEnabled()) {
-        return false;
-    }
-    const QWidget* finestra = window();
-    return finestra->childAt(mapTo(finestra, rect().center())) == this;
+    return cliccabile_ && figura_ != FiguraNessuna && RaggiuntoDalClick(*this);
 }
 
 void PostoCarta::Premi() {

@@ -23,6 +23,16 @@ inline bool MostraStato(QWidget& widget, bool visible, bool enabled) {
     return cambiato;
 }
 
+// Whether a click of the mouse would reach the widget now: shown, enabled, and the widget the
+// window finds under its centre, so that nothing drawn above it takes the click instead.
+inline bool RaggiuntoDalClick(const QWidget& widget) {
+    if (!widget.isVisible() || !widget.isEnabled()) {
+        return false;
+    }
+    const QWidget* finestra = widget.window();
+    return finestra->childAt(widget.mapTo(finestra, widget.rect().center())) == &widget;
+}
+
 inline void MostraTooltip(QWidget& widget, const std::string& tooltip) {
     const QString testo = QString::fromStdString(tooltip);
     if (widget.toolTip() != testo) {

@@ -139,9 +139,19 @@ class TestAccessibilitaTavolo : public QObject {
 
     QString Dove(const QString& oggetto) { return passo_ + QStringLiteral(", ") + oggetto; }
 
+    static bool PressioneOfferta(QAccessibleInterface* i) {
+        QAccessibleActionInterface* azioni = i->actionInterface();
+        return azioni != nullptr &&
+               azioni->actionNames().contains(QAccessibleActionInterface::pressAction());
+    }
+
     // What each object shows a reader now.
     void ControllaNomi() {
         const std::vector<Evento> possibili = ClickPossibili(G().controlli);
+        auto preso = [&](const QString& nome) {
+            return std::any_of(possibili.begin(), possibili.end(),
+                               [&](auto& e) { return NomeControllo(e) == nome; });
+        };
         for (auto* p : F().findChildren<PostoCarta*>()) {
             const QString nome = p->objectName();
             QAccessibleInterface* i = QAccessible::queryAccessibleInterface(p);
@@ -154,13 +164,7 @@ class TestAccessibilitaTavolo : public QObject {
             QCOMPARE(i->text(QAccessible::Description), p->toolTip());
 
             // The press is offered exactly where the game takes the click.
-            const bool preso = std::any_of(possibili.begin(), possibili.end(),
-                                           [&](auto& e) { return NomeControllo(e) == nome; });
-            QAccessibleActionInterface* azioni = i->actionInterface();
-            QVERIFY(azioni != nullptr);
-            QVERIFY2(azioni->actionNames().contains(QAccessibleActionInterface::pressAction()) ==
-                         preso,
-                     qPrintable(Dove(nome)));
+            QVERIFY2(PressioneOfferta(i) == preso(nome), qPrintable(Dove(nome)));
         }
         const QWidget* vista = Widget(F(), QStringLiteral("frameCarteUscite"));
         for (auto* m : F().findChildren<Miniatura*>()) {
@@ -176,6 +180,9 @@ class TestAccessibilitaTavolo : public QObject {
             QVERIFY2(!i->state().invisible == (e->isVisible() && !Coperto(e)),
                      qPrintable(Dove(e->objectName())));
             QCOMPARE(i->text(QAccessible::Name), e->text());
+            // The label "computer" is pressed as it is clicked.
+            QVERIFY2(PressioneOfferta(i) == preso(e->objectName()),
+                     qPrintable(Dove(e->objectName())));
         }
     }
 
@@ -237,8 +244,9 @@ class TestAccessibilitaTavolo : public QObject {
         ControllaNomi();
     }
 
-    // The press action on a card place: taken where the game takes the click, else nothing.
-    void Premi(PostoCarta* posto) {
+    // The press action on a card place or a label: taken where the game takes the click, else
+    // nothing.
+    void Premi(QWidget* posto) {
         const QString nome = posto->objectName();
         Fai(QStringLiteral("press on ") + nome, [&] {
             const std::vector<Evento> possibili = ClickPossibili(G().controlli);
@@ -255,7 +263,15 @@ class TestAccessibilitaTavolo : public QObject {
     bool Finita() { return G().partita.CarteDaGiocare == 0 && !G().controlli.img_Carte.Visible; }
 
     void Gioca(std::mt19937& caso, int passi) {
-        const QList<PostoCarta*> posti = F().findChildren<PostoCarta*>();
+        QList<QWidget*> posti;
+        for (PostoCarta* p : F().findChildren<PostoCarta*>()) {
+            posti.append(p);
+        }
+        for (EtichettaTavolo* e : F().findChildren<EtichettaTavolo*>()) {
+            if (e->Cliccabile()) {
+                posti.append(e);
+            }
+        }
         for (int i = 0; i < passi && !Finita() && !QTest::currentTestFailed(); ++i) {
             const unsigned scelta = caso() % 20;
             if (scelta < 8) {
@@ -268,10 +284,11 @@ class TestAccessibilitaTavolo : public QObject {
                 });
             } else if (scelta < 18) {
                 // Mostly a place that takes the press, now and then any place.
-                PostoCarta* posto = posti[int(caso() % posti.size())];
+                QWidget* posto = posti[int(caso() % posti.size())];
                 if (scelta < 16) {
-                    for (PostoCarta* p : posti) {
-                        if (p->PrendeClick() && caso() % 2 == 0) {
+                    for (QWidget* p : posti) {
+                        if (PressioneOfferta(QAccessible::queryAccessibleInterface(p)) &&
+                            caso() % 2 == 0) {
                             posto = p;
                         }
                     }
