@@ -2,7 +2,8 @@
 # builds a build folder. Sourced by ./run, ./test and .ci/run.
 
 # What building and playing the game needs: ./run installs these alone.
-sorvanta_pacchetti_gioco=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation)
+sorvanta_pacchetti_gioco=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
+    fonts-liberation)
 # What ./test needs besides: the test and benchmark libraries, the virtual display, the checks
 # of the art, of the installed files, of the package and of what a screen reader finds.
 sorvanta_pacchetti_test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3

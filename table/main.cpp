@@ -1,5 +1,6 @@
 // Starts the card game: one table window, seeded from the time of day.
 #include "table/frm_sorvanta.h"
+#include "table/voce_desktop.h"
 
 #include <QApplication>
 
@@ -36,11 +37,13 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     // The window names its menu entry: on Wayland its app id is the entry's file name; on X11
-    // its class stays "sorvanta", the entry's StartupWMClass, whatever name started the game.
+    // its class stays "sorvanta", the entry's StartupWMClass, whatever name started the game,
+    // and two properties of the window give the entry's id.
     QCoreApplication::setApplicationName(QStringLiteral("sorvanta"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.sorvanta.sorvanta"));
     QApplication applicazione(argc, argv);
     sorvanta::frmSorvanta finestra(sorvanta::CasualeDaOrario());
+    sorvanta::AnnunciaVoceDesktop(finestra);
     finestra.MostraCentrata();
     return QApplication::exec();
 }

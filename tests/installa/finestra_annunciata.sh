@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the game on the X display of DISPLAY, once for each given path, and checks what its
 # window announces to the desktop: the class that ties it to its menu entry (StartupWMClass),
-# the instance named by the path it was started by, and the entry's id wherever a desktop-file
-# property is set.
+# the instance named by the path it was started by, and the entry's id in the two properties by
+# which X11 desktops find a window's entry.
 # Usage: finestra_annunciata.sh <desktop entry> <work folder> <game>...
 set -euo pipefail
 source "$(dirname "$0")/file_installati.sh"
@@ -51,10 +51,8 @@ for gioco in "$@"; do
         sorvanta_fallito "$gioco: the window announces $wm_class, not $atteso"
     for proprieta in _KDE_NET_WM_DESKTOP_FILE _GTK_APPLICATION_ID; do
         valore=$(xprop -id "$finestra" "$proprieta")
-        if [[ $valore != *"not found."* && $valore != *"no such atom"* &&
-            $valore != *" = \"$sorvanta_id\"" ]]; then
+        [ "$valore" = "$proprieta(UTF8_STRING) = \"$sorvanta_id\"" ] ||
             sorvanta_fallito "$gioco: the window announces $valore"
-        fi
     done
     echo "$gioco: $wm_class"
     ferma
