@@ -12,34 +12,8 @@ fi
 # The launcher puts the accessibility bus's socket under XDG_RUNTIME_DIR: a folder of our own,
 # so that nothing lands in the user's home and two runs never share it.
 cartella=$(mktemp -d)
-xvfb=
-fine() {
-    if [ -n "$xvfb" ]; then
-        kill "$xvfb" 2>/dev/null || true
-        wait "$xvfb" 2>/dev/null || true
-    fi
-    rm -rf "$cartella"
-}
-trap fine EXIT
+trap 'rm -rf "$cartella"' EXIT
 
-# The server picks a free display itself and writes its number, so that runs started side by
-# side never race for the same one.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$cartella/schermo" \
-    2>"$cartella/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    if [ -s "$cartella/schermo" ] || ! kill -0 "$xvfb" 2>/dev/null; then
-        break
-    fi
-    sleep 0.1
-done
-if [ ! -s "$cartella/schermo" ]; then
-    echo "$0: Xvfb did not start:" >&2
-    cat "$cartella/xvfb.log" >&2
-    exit 1
-fi
-
-export DISPLAY=:$(tr -d '[:space:]' <"$cartella/schermo")
 mkdir -m 700 "$cartella/runtime"
 export XDG_RUNTIME_DIR=$cartella/runtime
 export QT_QPA_PLATFORM=xcb
@@ -49,7 +23,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # Qt only looks for an accessibility bus that is already there: asking the session bus for its
 # address starts it first.
 stato=0
-dbus-run-session -- bash -c '
+"$(dirname "$0")/../con_schermo.sh" 1024x768x24 dbus-run-session -- bash -c '
     dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress >/dev/null
     "$@"' bash "$@" || stato=$?

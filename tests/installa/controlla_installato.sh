@@ -43,7 +43,7 @@ sorvanta_controlla_contenuti "$prefisso"
 # The window, on a virtual display of its own: by the installed name, and through a link with
 # another name, which must not change the class the entry's StartupWMClass names.
 ln -sfn "$gioco" "$lavoro/un-altro-nome"
-xvfb-run -a -s "-screen 0 1280x1024x24" \
+"$qui/../con_schermo.sh" 1280x1024x24 \
     bash "$qui/finestra_annunciata.sh" "$desktop" "$lavoro" "$gioco" "$lavoro/un-altro-nome"
 bash "$qui/finestra_wayland.sh" "$lavoro" "$gioco"
 echo "installed game checked: $gioco"
