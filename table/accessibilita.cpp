@@ -62,11 +62,33 @@ QRect RettangoloGlobale(const QWidget& w) {
     return QRect(w.mapToGlobal(QPoint(0, 0)), w.size());
 }
 
-class AccessibilePosto : public QAccessibleWidget {
+// A widget that takes clicks, a button to assistive technology, whose press is the widget's own
+// Premi, offered while PrendeClick says a click of the mouse would reach it.
+template <class Widget> class AccessibilePremibile : public QAccessibleWidget {
+  public:
+    AccessibilePremibile(Widget* w, QAccessible::Role senzaClick)
+        : QAccessibleWidget(w, w->Cliccabile() ? QAccessible::Button : senzaClick) {}
+
+    QStringList actionNames() const override {
+        return Proprio().PrendeClick() ? QStringList{pressAction()} : QStringList{};
+    }
+
+    void doAction(const QString& azione) override {
+        if (azione == pressAction()) {
+            Proprio().Premi();
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  protected:
+    Widget& Proprio() const { return *static_cast<Widget*>(widget()); }
+};
+
+class AccessibilePosto : public AccessibilePremibile<PostoCarta> {
   public:
     explicit AccessibilePosto(PostoCarta* posto)
-        : QAccessibleWidget(posto,
-                            posto->Cliccabile() ? QAccessible::Button : QAccessible::Graphic) {}
+        : AccessibilePremibile(posto, QAccessible::Graphic) {}
 
     QString text(QAccessible::Text testo) const override {
         return testo == QAccessible::Name ? Posto().NomeAccessibile()
@@ -81,20 +103,8 @@ class AccessibilePosto : public QAccessibleWidget {
         return stato;
     }
 
-    QStringList actionNames() const override {
-        return Posto().PrendeClick() ? QStringList{pressAction()} : QStringList{};
-    }
-
-    void doAction(const QString& azione) override {
-        if (azione == pressAction()) {
-            Posto().Premi();
-        }
-    }
-
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
   private:
-    PostoCarta& Posto() const { return *static_cast<PostoCarta*>(widget()); }
+    PostoCarta& Posto() const { return Proprio(); }
 };
 
 class AccessibileMiniatura : public QAccessibleWidget {
@@ -221,23 +231,10 @@ class AccessibileVista : public QAccessibleWidget {
 
 // A label keeps its text as its name, and is not shown to a reader where the view covers it.
 // The label "computer" is a button, pressed where the mouse could click it.
-class AccessibileEtichetta : public QAccessibleWidget {
+class AccessibileEtichetta : public AccessibilePremibile<EtichettaTavolo> {
   public:
     explicit AccessibileEtichetta(EtichettaTavolo* etichetta)
-        : QAccessibleWidget(etichetta, etichetta->Cliccabile() ? QAccessible::Button
-                                                               : QAccessible::StaticText) {}
-
-    QStringList actionNames() const override {
-        return Etichetta_().PrendeClick() ? QStringList{pressAction()} : QStringList{};
-    }
-
-    void doAction(const QString& azione) override {
-        if (azione == pressAction()) {
-            Etichetta_().Premi();
-        }
-    }
-
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+        : AccessibilePremibile(etichetta, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text testo) const override {
         if (testo == QAccessible::Name && widget()->accessibleName().isEmpty()) {
@@ -255,7 +252,7 @@ class AccessibileEtichetta : public QAccessibleWidget {
     }
 
   private:
-    EtichettaTavolo& Etichetta_() const { return *static_cast<EtichettaTavolo*>(widget()); }
+    EtichettaTavolo& Etichetta_() const { return Proprio(); }
 };
 
 QAccessibleInterface* Fabbrica(const QString&, QObject* oggetto) {
