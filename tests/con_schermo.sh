@@ -24,7 +24,9 @@ fine() {
 }
 trap fine EXIT
 
-Xvfb -displayfd 3 -screen 0 "$schermo" -nolisten tcp 3>"$cartella/numero" \
+# -noreset: a server resets when its last client leaves (the accessibility bus's launcher, which
+# only writes a property on the root window, is one), and a client connecting meanwhile is refused.
+Xvfb -displayfd 3 -screen 0 "$schermo" -nolisten tcp -noreset 3>"$cartella/numero" \
     2>"$cartella/xvfb.log" &
 xvfb=$!
 for _ in $(seq 100); do
