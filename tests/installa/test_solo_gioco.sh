@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What ./run installs is what playing needs: the build configures without the tests' libraries
-# and Python, and switches to the tests and back on the same folder; the fonts of the game's
+# and Python, finds the libraries it looks for itself in the game's packages, and switches to the
+# tests and back on the same folder, listing tests only with them; the fonts of the game's
 # packages hold a face for the table.
 # Usage: test_solo_gioco.sh <source folder> <work folder> <foto_tavolo program>
 set -euo pipefail

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian source package against the rest of the tree, where lintian cannot tell: ./test
 # installs every build dependency and every package the autopkgtest needs, the versions agree,
-# and debian/copyright names files that are in the source.
+# a build without nocheck runs the tests, and debian/copyright names files that are in the source.
 # Usage: test_sorgente_debian.sh <source folder>
 set -euo pipefail
 sorgenti=$1
@@ -47,6 +47,8 @@ del_metainfo=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' \
 
 # A build without nocheck configures the tests, and dh_auto_test runs them; with nocheck they
 # are not even configured. Asked of debian/rules and dh without building.
+grep -q '^option(SORVANTA_TESTS ' "$sorgenti/CMakeLists.txt" ||
+    sorvanta_fallito "CMakeLists.txt has no option SORVANTA_TESTS, which debian/rules sets"
 for caso in "ON|" "ON|parallel=4" "OFF|nocheck" "OFF|nocheck parallel=4"; do
     IFS='|' read -r prove opzioni <<<"$caso"
     configura=$(cd "$sorgenti" &&
