@@ -2,7 +2,8 @@
 # Starts the game on the X display of DISPLAY, once for each given path, and checks what its
 # window announces to the desktop: the class that ties it to its menu entry (StartupWMClass),
 # the instance named by the path it was started by, and the entry's id in the two properties by
-# which X11 desktops find a window's entry.
+# which X11 desktops find a window's entry, there already when the window was mapped, the moment
+# a desktop reads them.
 # Usage: finestra_annunciata.sh <desktop entry> <work folder> <game>...
 set -euo pipefail
 source "$(dirname "$0")/file_installati.sh"
@@ -21,7 +22,27 @@ ferma() {
         pid=""
     fi
 }
-trap ferma EXIT
+# Watches the display from before the game starts, and writes down what each window carries
+# when it is mapped.
+osservatore=""
+fine() {
+    ferma
+    if [ -n "$osservatore" ]; then
+        kill "$osservatore" 2>/dev/null || true
+        wait "$osservatore" 2>/dev/null || true
+    fi
+}
+trap fine EXIT
+python3 "$(dirname "$0")/osserva_mappa.py" _KDE_NET_WM_DESKTOP_FILE _GTK_APPLICATION_ID \
+    >"$lavoro/mappe" 2>&1 &
+osservatore=$!
+for _ in $(seq 100); do
+    if grep -qx pronto "$lavoro/mappe" || ! kill -0 "$osservatore" 2>/dev/null; then
+        break
+    fi
+    sleep 0.1
+done
+grep -qx pronto "$lavoro/mappe" || sorvanta_fallito "the watcher of the display: $(cat "$lavoro/mappe")"
 
 # Prints the id of the game's mapped top-level window once there is one, waiting for it at most
 # about twenty seconds; fails if the game ends first.
@@ -42,6 +63,8 @@ finestra_del_gioco() {
 }
 
 for gioco in "$@"; do
+    # The server may give the next game's window the id of the one before: only later lines count.
+    righe_prima=$(wc -l <"$lavoro/mappe")
     QT_QPA_PLATFORM=xcb "$gioco" >"$lavoro/gioco.log" 2>&1 &
     pid=$!
     finestra=$(finestra_del_gioco)
@@ -54,6 +77,15 @@ for gioco in "$@"; do
         [ "$valore" = "$proprieta(UTF8_STRING) = \"$sorvanta_id\"" ] ||
             sorvanta_fallito "$gioco: the window announces $valore"
     done
+    alla_mappa=""
+    for _ in $(seq 50); do
+        alla_mappa=$(tail -n "+$((righe_prima + 1))" "$lavoro/mappe" | awk -v f="$((finestra))" '$1 == f')
+        [ -z "$alla_mappa" ] || break
+        sleep 0.1
+    done
+    [ "$alla_mappa" = "$((finestra)) _KDE_NET_WM_DESKTOP_FILE=1 _GTK_APPLICATION_ID=1" ] ||
+        sorvanta_fallito "$gioco: the window was mapped before it announced its entry (1 set," \
+            "0 not yet, ? unknown): ${alla_mappa:-no map seen}; $(cat "$lavoro/mappe")"
     echo "$gioco: $wm_class"
     ferma
 done

@@ -36,6 +36,8 @@ git -c safe.directory='*' -C "$sorgenti" ls-files -z --cached --others --exclude
             printf '%s\0' "$file"
         fi
     done) | tar -C "$sorgenti" --null -T - -cf - | tar -C "$copia" -xf -
+# Files of a checkout older than the changelog, which dpkg-deb would keep as they are.
+find "$copia" -exec touch -h -d '2001-02-03 04:05:06 UTC' {} +
 
 (cd "$copia" && env DEB_BUILD_OPTIONS="nocheck parallel=4" dpkg-buildpackage -us -uc) \
     >"$lavoro/build.log" 2>&1 || sorvanta_fallito "dpkg-buildpackage: $(tail -40 "$lavoro/build.log")"
@@ -88,6 +90,14 @@ if [ "$architettura" = amd64 ]; then
     grep -qx ' Control flow integrity: yes' "$lavoro/hardening.log" ||
         sorvanta_fallito "no control-flow protection: $(cat "$lavoro/hardening.log")"
 fi
+
+# Every file of the package, its control files too, bears the changelog's time, not the checkout's.
+epoca=$(dpkg-parsechangelog -l "$copia/debian/changelog" -STimestamp)
+ora=$(date -u -d "@$epoca" '+%Y-%m-%d %H:%M:%S')
+for parte in --fsys-tarfile --ctrl-tarfile; do
+    altre=$(dpkg-deb "$parte" "$deb" | TZ=UTC tar -tv --full-time | grep -vF " $ora ./" || true)
+    [ -z "$altre" ] || sorvanta_fallito "files of the package not at the changelog's $ora: $altre"
+done
 
 campo() { dpkg-deb -f "$deb" "$1"; }
 [ "$(campo Package)" = sorvanta ] || sorvanta_fallito "Package is $(campo Package)"

@@ -269,6 +269,10 @@ touch "$sabbia/rotto"
 esegui ./test
 [ "$stato" -ne 0 ] && grep -qF "E: Unable to locate package $primo" "$errori" && ! chiamato cmake ||
     sorvanta_fallito "root, apt-get failing: $(racconto)"
+# The line that says so is an error too: on stderr, with nothing on stdout but the packages.
+grep -qxF "setup/pacchetti.sh: apt-get could not install: $primo" "$errori" &&
+    ! grep -qF "could not install" "$uscita" ||
+    sorvanta_fallito "root, apt-get failing: not said on stderr: $(racconto)"
 chi=utente
 ambiente=(DISPLAY=:0 "SORVANTA_BUILD=$build")
 

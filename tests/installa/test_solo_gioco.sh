@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What ./run installs is what playing needs: the build configures without the tests' libraries
-# and Python, and switches to the tests and back on the same folder; the fonts of the game's
+# and Python, finds the libraries it looks for itself in the game's packages, and switches to the
+# tests and back on the same folder, listing tests only with them; the fonts of the game's
 # packages hold a face for the table.
 # Usage: test_solo_gioco.sh <source folder> <work folder> <foto_tavolo program>
 set -euo pipefail
@@ -38,7 +39,28 @@ for passo in "OFF:0" "ON:1" "OFF:0"; do
             sorvanta_fallito "with the tests $prove, the target $obiettivo is there: $presente"
     done
     grep -q "^sorvanta:" <<<"$elenco_obiettivi" || sorvanta_fallito "with the tests $prove, no game to build"
+    # Without the tests, ctest lists none, not those of the configure before.
+    elenco_test=$(ctest --test-dir "$cartella" -N) || sorvanta_fallito "ctest -N: $elenco_test"
+    totale=$(sed -n 's/^Total Tests: *//p' <<<"$elenco_test")
+    if [ "$prove" = OFF ]; then
+        [ "$totale" = 0 ] || sorvanta_fallito "configured without the tests, ctest lists: $elenco_test"
+    else
+        [ "${totale:-0}" -gt 0 ] || sorvanta_fallito "configured with the tests, ctest lists: $elenco_test"
+    fi
 done
+
+# The libraries that the game's own build looks for, beside Qt's, come from packages that ./run
+# installs itself, not from those that only happen to pull them in.
+trovate=0
+while IFS= read -r libreria; do
+    pacchetto=$(dpkg -S "$libreria" 2>/dev/null || dpkg -S "${libreria#/usr}" 2>/dev/null) ||
+        sorvanta_fallito "no package holds $libreria, which the game's build found"
+    pacchetto=${pacchetto%%:*}
+    printf '%s\n' "${sorvanta_pacchetti_gioco[@]}" | grep -qx "$pacchetto" ||
+        sorvanta_fallito "the game's build links $libreria of $pacchetto, which ./run does not install"
+    trovate=$((trovate + 1))
+done < <(sed -n 's/^SORVANTA_[A-Z0-9_]*:FILEPATH=//p' "$cartella/CMakeCache.txt")
+[ "$trovate" -gt 0 ] || sorvanta_fallito "no library found by the game's build in $cartella/CMakeCache.txt"
 
 # The table drawn with no fonts but those of the game's packages: it finds its face there. With
 # none, it says so, which shows that the check can see the difference.

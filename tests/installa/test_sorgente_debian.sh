@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian source package against the rest of the tree, where lintian cannot tell: ./test
 # installs every build dependency and every package the autopkgtest needs, the versions agree,
-# and debian/copyright names files that are in the source.
+# a build without nocheck runs the tests, and debian/copyright names files that are in the source.
 # Usage: test_sorgente_debian.sh <source folder>
 set -euo pipefail
 sorgenti=$1
@@ -44,6 +44,32 @@ del_metainfo=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' \
     [ "$del_metainfo" = "@PROJECT_VERSION@" ] ||
     sorvanta_fallito "versions: debian/changelog $del_changelog, CMakeLists.txt $del_progetto," \
         "metainfo $del_metainfo"
+
+# A build without nocheck configures the tests, and dh_auto_test runs them; with nocheck they
+# are not even configured. Asked of debian/rules and dh without building.
+grep -q '^option(SORVANTA_TESTS ' "$sorgenti/CMakeLists.txt" ||
+    sorvanta_fallito "CMakeLists.txt has no option SORVANTA_TESTS, which debian/rules sets"
+for caso in "ON|" "ON|parallel=4" "OFF|nocheck" "OFF|nocheck parallel=4"; do
+    IFS='|' read -r prove opzioni <<<"$caso"
+    configura=$(cd "$sorgenti" &&
+        DEB_BUILD_OPTIONS=$opzioni make -s -n -f debian/rules override_dh_auto_configure 2>&1) ||
+        sorvanta_fallito "debian/rules override_dh_auto_configure: $configura"
+    valore=$(grep -o -- '-DSORVANTA_TESTS=[A-Za-z]*' <<<"$configura" | tail -n 1)
+    [ "$valore" = "-DSORVANTA_TESTS=$prove" ] ||
+        sorvanta_fallito "DEB_BUILD_OPTIONS=\"$opzioni\" configures with '$valore': $configura"
+    sequenza=$(cd "$sorgenti" && DEB_BUILD_OPTIONS=$opzioni dh build --no-act 2>&1) ||
+        sorvanta_fallito "dh build --no-act: $sequenza"
+    passo=$(grep -E '^ *(dh_auto_test|debian/rules override_dh_auto_test)( |$)' <<<"$sequenza" ||
+        true)
+    case $passo in
+    *override_dh_auto_test*)
+        passo=$(cd "$sorgenti" && make -s -n -f debian/rules override_dh_auto_test 2>&1) || true
+        grep -q '^dh_auto_test' <<<"$passo" ||
+            sorvanta_fallito "override_dh_auto_test runs no dh_auto_test: $passo"
+        ;;
+    "") sorvanta_fallito "the build runs no dh_auto_test: $sequenza" ;;
+    esac
+done
 
 # DEP-5 names source paths: each Files: pattern matches something in the source tree.
 cd "$sorgenti"

@@ -175,6 +175,14 @@ class TestAccessibilitaTavolo : public QObject {
             // Its parent is the grid of its side, named as its group.
             QCOMPARE(i->parent()->object()->objectName(), m->objectName().section(u'(', 0, 0));
         }
+        // The grids, once built, are shown to a reader only while the view is open.
+        for (const char* gruppo : {"imgCpresa", "imgGpresa"}) {
+            if (QObject* griglia = F().findChild<QObject*>(QLatin1String(gruppo))) {
+                QVERIFY2(QAccessible::queryAccessibleInterface(griglia)->state().invisible ==
+                             !vista->isVisible(),
+                         qPrintable(Dove(QLatin1String(gruppo))));
+            }
+        }
         for (auto* e : F().findChildren<EtichettaTavolo*>()) {
             QAccessibleInterface* i = QAccessible::queryAccessibleInterface(e);
             QVERIFY2(!i->state().invisible == (e->isVisible() && !Coperto(e)),
@@ -189,6 +197,22 @@ class TestAccessibilitaTavolo : public QObject {
     // Every change since the snapshot was announced, and the last show or hide of an object
     // says what it shows now.
     void ControllaAnnunci(const std::map<QObject*, Visto>& prima) {
+        // The view's controls, built when it first opens, are each announced as created.
+        QObject* griglia = F().findChild<QObject*>(QStringLiteral("imgCpresa"));
+        if (griglia != nullptr && prima.find(griglia) == prima.end()) {
+            QAccessibleInterface* vista = QAccessible::queryAccessibleInterface(
+                Widget(F(), QStringLiteral("frameCarteUscite")));
+            QVERIFY(vista->childCount() > 0);
+            for (int i = 0; i < vista->childCount(); ++i) {
+                QObject* nuovo = vista->child(i)->object();
+                QVERIFY2(std::any_of(Registro().begin(), Registro().end(),
+                                     [&](const Annuncio& a) {
+                                         return a.oggetto == nuovo &&
+                                                a.tipo == QAccessible::ObjectCreated;
+                                     }),
+                         qPrintable(Dove(nuovo->objectName() + QStringLiteral(" not created"))));
+            }
+        }
         for (const auto& [oggetto, visto] : Istantanea()) {
             const QString nome = oggetto->objectName();
             std::vector<Annuncio> suoi;
@@ -402,6 +426,7 @@ class TestAccessibilitaTavolo : public QObject {
                 QCOMPARE(griglia->indexOfChild(m), i);
                 QVERIFY(m->state().invisible); // nothing taken yet
             }
+            QVERIFY(griglia->state().invisible); // the view is closed
         }
         for (const auto& [pannello, lato] :
              {std::pair{"frameC", "computer"}, std::pair{"frameG", "giocatore"}}) {

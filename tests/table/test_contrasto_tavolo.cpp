@@ -255,6 +255,50 @@ class TestContrastoTavolo : public QObject {
               Contrasto(testo, sfondo));
     }
 
+    // The contrast a coloured label reaches under a dark theme, by its size: 3 to 1 from 18
+    // points, or from 14 points bold, 4.5 to 1 below, and no more than that, so that a heading
+    // keeps the tone nearest its own colour. The computer's blue on Fusion's document colour
+    // needs a lighter tone for either.
+    void soglia_per_dimensione_data() {
+        QTest::addColumn<int>("pixel");
+        QTest::addColumn<bool>("grassetto");
+        QTest::addColumn<double>("minimo");
+        QTest::newRow("24 px, 18 pt") << 24 << false << 3.0;
+        QTest::newRow("23 px, 17.25 pt") << 23 << false << 4.5;
+        QTest::newRow("24 px bold, the view's headings") << 24 << true << 3.0;
+        QTest::newRow("19 px bold, 14.25 pt") << 19 << true << 3.0;
+        QTest::newRow("18 px bold, the view's result") << 18 << true << 4.5;
+        QTest::newRow("11 px, the table's text") << 11 << false << 4.5;
+    }
+
+    void soglia_per_dimensione() {
+        QFETCH(int, pixel);
+        QFETCH(bool, grassetto);
+        QFETCH(double, minimo);
+        QApplication::setPalette(Tavolozza(Scuri[0]));
+        QWidget vista;
+        vista.setPalette(TavolozzaCarteUscite(QApplication::palette()));
+        auto* etichetta =
+            new EtichettaTavolo(QStringLiteral("prova"), QRect(0, 0, 200, 40),
+                                StileEtichetta{.pixel = pixel, .grassetto = grassetto}, &vista);
+        etichetta->Mostra(Etichetta{.Testo = "computer", .Colore = ColoreComputer});
+        const QColor blu{QRgb(ColoreComputer)};
+        const QColor sfondo = vista.palette().color(QPalette::Window);
+        const QColor scelto = etichetta->palette().color(QPalette::Active, QPalette::WindowText);
+        QVERIFY(Contrasto(blu, sfondo) < 3.0);
+        QCOMPARE(scelto.hslHue(), blu.hslHue());
+        QVERIFY2(Contrasto(scelto, sfondo) >= minimo,
+                 qPrintable(QStringLiteral("%1 at %2 to 1")
+                                .arg(scelto.name())
+                                .arg(Contrasto(scelto, sfondo), 0, 'f', 2)));
+        const QColor piuScuro =
+            QColor::fromHsl(blu.hslHue(), blu.hslSaturation(), scelto.lightness() - 1);
+        QVERIFY2(Contrasto(piuScuro, sfondo) < minimo,
+                 qPrintable(QStringLiteral("%1 is lighter than it needs: %2 reads at %3 to 1")
+                                .arg(scelto.name(), piuScuro.name())
+                                .arg(Contrasto(piuScuro, sfondo), 0, 'f', 2)));
+    }
+
     // Under a light theme every label keeps exactly the colour the game gives it.
     void tema_chiaro_invariato() {
         QPalette chiara = QApplication::style()->standardPalette();
