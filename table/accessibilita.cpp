@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFrame>
+#include <QMessageBox>
 #include <QWidget>
 #include <QWindow>
 
@@ -255,6 +256,35 @@ class AccessibileEtichetta : public AccessibilePremibile<EtichettaTavolo> {
     EtichettaTavolo& Etichetta_() const { return Proprio(); }
 };
 
+// A message box, as Qt's own shows it, that also tells a reader it is modal: Qt's does not, and
+// a reader could not know that the window beneath takes no input while the box is open.
+class AccessibileBox : public QAccessibleWidget {
+  public:
+    explicit AccessibileBox(QMessageBox* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text testo) const override {
+        switch (testo) {
+        case QAccessible::Name:
+            return Box().windowTitle().isEmpty() ? Box().text() : Box().windowTitle();
+        case QAccessible::Value:
+            return Box().text();
+        case QAccessible::Help:
+            return Box().informativeText();
+        default:
+            return QAccessibleWidget::text(testo);
+        }
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State stato = QAccessibleWidget::state();
+        stato.modal = Box().isModal();
+        return stato;
+    }
+
+  private:
+    QMessageBox& Box() const { return *static_cast<QMessageBox*>(widget()); }
+};
+
 QAccessibleInterface* Fabbrica(const QString&, QObject* oggetto) {
     if (auto* posto = qobject_cast<PostoCarta*>(oggetto)) {
         return new AccessibilePosto(posto);
@@ -267,6 +297,9 @@ QAccessibleInterface* Fabbrica(const QString&, QObject* oggetto) {
     }
     if (auto* griglia = dynamic_cast<Griglia*>(oggetto)) {
         return new AccessibileGriglia(griglia);
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(oggetto)) {
+        return new AccessibileBox(box);
     }
     if (auto* vista = qobject_cast<QFrame*>(oggetto);
         vista != nullptr && vista->objectName() == QLatin1String("frameCarteUscite")) {

@@ -1,7 +1,7 @@
 // What the table shows to assistive technology: each card place and thumbnail by the card it
 // shows, the taken-cards view as its two grids, nothing that is empty or covered by the view,
-// and the press of a card wherever the mouse could click it. The window tells a running screen
-// reader of every change through Qt's accessibility events.
+// the press of a card wherever the mouse could click it, and a message box as modal. The window
+// tells a running screen reader of every change through Qt's accessibility events.
 #pragma once
 
 #include <QList>

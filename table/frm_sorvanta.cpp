@@ -78,7 +78,9 @@ frmSorvanta::frmSorvanta(Casuale casuale, QWidget* genitore) : QMainWindow(genit
     CreaMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    ApriInformazioni = [](QMessageBox& box) { box.exec(); };
+    // Shown, not run: a nested event loop would hold up whatever opened the box, a press of
+    // assistive technology too, until the box closed. The box is modal all the same.
+    ApriInformazioni = [](QMessageBox& box) { box.show(); };
 
     gioco_.casuale = std::move(casuale);
     Avvio(gioco_);
@@ -242,7 +244,12 @@ void frmSorvanta::CreaMenu() {
                        const std::function<void()>& azione) {
         QAction* a = m->addAction(QString::fromUtf8(testo));
         a->setObjectName(QLatin1String(nome));
-        connect(a, &QAction::triggered, this, azione);
+        // Assistive technology triggers an item even while a modal box blocks the window.
+        connect(a, &QAction::triggered, this, [this, azione] {
+            if (!Bloccata()) {
+                azione();
+            }
+        });
         return a;
     };
     auto opzione = [&](QMenu* m, const char* nome, const char* testo, void (*evento)(Gioco&),
@@ -270,10 +277,24 @@ void frmSorvanta::CreaMenu() {
             c.mnuOpzioniManuale);
 
     QMenu* mnuHelp = menu("mnuHelp", "?");
-    voce(mnuHelp, "mnuHelpInfo", "Informazioni sulla Sorvanta", [this] {
-        const auto box = CreaBoxInformazioni(this);
-        ApriInformazioni(*box);
+    voce(mnuHelp, "mnuHelpInfo", "Informazioni sulla Sorvanta", [this] { MostraInformazioni(); });
+}
+
+void frmSorvanta::MostraInformazioni() {
+    boxInformazioni_ = CreaBoxInformazioni(this);
+    QMessageBox* box = boxInformazioni_.get();
+    // Closed from inside the box's own handler: deleted once that returns.
+    connect(box, &QDialog::finished, this, [this, box] {
+        if (boxInformazioni_.get() == box) {
+            boxInformazioni_.release()->deleteLater();
+        }
     });
+    ApriInformazioni(*boxInformazioni_);
+}
+
+bool frmSorvanta::Bloccata() const {
+    const QWidget* modale = QApplication::activeModalWidget();
+    return modale != nullptr && modale != this;
 }
 
 void frmSorvanta::Esegui(const std::function<void(Gioco&)>& evento) {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -44,8 +45,8 @@ class frmSorvanta : public QMainWindow {
     // thumbnails; a test that inspects them before calls this.
     void CostruisciCarteUscite();
 
-    // Shows the information box and returns when it is closed; tests put a function here that
-    // inspects the box instead of waiting for a person.
+    // Shows the information box and returns at once, the box open and modal until its OK is
+    // pressed; tests put a function here that inspects the box instead of showing it.
     std::function<void(QMessageBox&)> ApriInformazioni;
 
   protected:
@@ -65,6 +66,9 @@ class frmSorvanta : public QMainWindow {
     void CreaCarteUscite();
     void CreaControlliCarteUscite();
     void CreaMenu();
+    void MostraInformazioni();
+    // Whether a modal box blocks the window, which then takes no input of its own.
+    bool Bloccata() const;
 
     // Runs one event of the game and mirrors the record it leaves.
     void Esegui(const std::function<void(Gioco&)>& evento);
@@ -77,6 +81,8 @@ class frmSorvanta : public QMainWindow {
     QWidget* frameG_ = nullptr;
     QWidget* frameCarteUscite_ = nullptr; // built with the window, empty until first opened
     QPushButton* cmdChiudi_ = nullptr;    // null until the view is built
+    // The information box last opened, until it closes or the next one replaces it.
+    std::unique_ptr<QMessageBox> boxInformazioni_;
 
     // The window frame the window was last centred with, and whether it still waits for the
     // window manager's frame.

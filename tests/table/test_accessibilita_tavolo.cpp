@@ -12,9 +12,13 @@
 #include "table/miniatura.h"
 #include "table/posto_carta.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -396,6 +400,72 @@ class TestAccessibilitaTavolo : public QObject {
         }
         Gioca(caso, 30);
         F2();
+    }
+
+    void pressione_bloccata_data() {
+        QTest::addColumn<QString>("sopra");
+        QTest::addRow("information box") << QStringLiteral("boxInformazioni");
+        for (const char* menu : {"mnuOpzioni", "mnuFile"}) {
+            QTest::addRow("menu %s open", menu) << QString::fromLatin1(menu);
+        }
+    }
+
+    // While the information box or a menu is open, where the click goes to the box or only
+    // closes the menu, no card place or label offers its press, nor takes it; once the box or
+    // the menu is closed, the press is offered again.
+    void pressione_bloccata() {
+        QFETCH(QString, sopra);
+        t_ = std::make_unique<Tavolo>(3); // the window's own information box
+        QVERIFY(MostraEAttendi(F()));
+        auto premibili = [&] {
+            QList<QWidget*> trovati;
+            for (QWidget* w : F().findChildren<QWidget*>()) {
+                if (qobject_cast<PostoCarta*>(w) == nullptr &&
+                    qobject_cast<EtichettaTavolo*>(w) == nullptr) {
+                    continue;
+                }
+                if (PressioneOfferta(QAccessible::queryAccessibleInterface(w))) {
+                    trovati.append(w);
+                }
+            }
+            return trovati;
+        };
+        const QList<QWidget*> liberi = premibili();
+        QVERIFY(!liberi.isEmpty());
+        const std::vector<Evento> click = ClickDaiWidget(F());
+        QVERIFY(!click.empty());
+
+        QWidget* blocco = nullptr;
+        if (sopra == QLatin1String("boxInformazioni")) {
+            F().findChild<QAction*>(QStringLiteral("mnuHelpInfo"))->trigger();
+            blocco = QApplication::activeModalWidget();
+        } else {
+            auto* menu = F().findChild<QMenu*>(sopra);
+            const QMenuBar* barra = F().menuBar();
+            ClickInFinestra(F(),
+                            barra->mapTo(&F(), barra->actionGeometry(menu->menuAction()).center()));
+            QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+            blocco = QApplication::activePopupWidget();
+            QCOMPARE(blocco, menu);
+        }
+        QVERIFY(blocco != nullptr);
+        QCOMPARE(blocco->objectName(), sopra);
+
+        QCOMPARE(premibili(), QList<QWidget*>());
+        for (QWidget* w : liberi) {
+            QAccessible::queryAccessibleInterface(w)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+        }
+        // The box takes the click; a menu closes on it.
+        ClickSu(F(), NomeControllo(click.front()));
+        QVERIFY(DifferenzeGioco(t_->gemello, G()).isEmpty());
+
+        if (auto* box = qobject_cast<QMessageBox*>(blocco)) {
+            QVERIFY(premibili().isEmpty());
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        }
+        QVERIFY(QTest::qWaitFor([blocco] { return !blocco->isVisible(); }));
+        QCOMPARE(premibili(), liberi);
     }
 
     // The taken-cards view as a reader finds it: named, its two grids named by side, their

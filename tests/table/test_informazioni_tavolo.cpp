@@ -1,5 +1,6 @@
 // The information box: a modal warning box titled "Sorvanta" with one OK button and the seven
-// lines of text, each shown whole; opened from the menu without blocking the test.
+// lines of text, each shown whole; opened from the menu, which returns at once, and blocking the
+// window until it is closed.
 #include "supporto_tavolo.h"
 
 #include "core/gioco.h"
@@ -75,25 +76,52 @@ class TestInformazioniTavolo : public QObject {
         QVERIFY(etichetta->height() < righeAlte + etichetta->fontMetrics().lineSpacing());
     }
 
-    // The window's own way of showing it: modal, and closed by its OK button.
+    // The window's own way of showing it: the menu item returns at once, the box open, modal to
+    // the whole application and closed by its OK button. While it is open the window takes no
+    // input: neither clicks, nor F2, which goes to the box, nor the menu items that assistive
+    // technology can still trigger.
     void modale_chiusa_con_ok() {
         Tavolo t(3);
         QVERIFY(MostraEAttendi(*t.finestra));
-        QString titolo;
-        bool modale = false;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) {
-                return;
+        // A nested event loop would hold the trigger until the box closed: closed from a timer,
+        // such a box fails the test instead of hanging it.
+        QTimer::singleShot(1000, t.finestra.get(), [] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                box->close();
             }
-            titolo = box->windowTitle();
-            modale = box->isModal();
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
         t.finestra->findChild<QAction*>("mnuHelpInfo")->trigger();
-        QCOMPARE(titolo, QStringLiteral("Sorvanta"));
-        QVERIFY(modale);
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        VerificaBox(*box);
+        QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+        QVERIFY(QTest::qWaitForWindowActive(box));
+
+        const std::vector<Evento> click = ClickDaiWidget(*t.finestra);
+        QVERIFY(!click.empty());
+        for (const Evento& e : click) {
+            ClickSu(*t.finestra, NomeControllo(e));
+        }
+        QTest::keyClick(box->windowHandle(), Qt::Key_F2);
+        for (const char* voce : {"nmuFilePartita", "mnuOpzioniScoperte", "mnuOpzioniManuale",
+                                 "mnuHelpInfo", "mnuFileEsci"}) {
+            t.finestra->findChild<QAction*>(QLatin1String(voce))->trigger();
+        }
+        QVERIFY(DifferenzeGioco(t.gemello, t.finestra->gioco()).isEmpty());
+        QVERIFY(t.finestra->isVisible());
+        QCOMPARE(t.finestra->findChildren<QMessageBox*>().size(), 1);
+        QCOMPARE(QApplication::activeModalWidget(), box);
+
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QTRY_VERIFY(t.finestra->findChildren<QMessageBox*>().isEmpty());
+        // The window takes its input again, once active: the offscreen platform has no window
+        // manager to give activation back.
+        t.finestra->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.finestra.get()));
+        QTest::keyClick(t.finestra->windowHandle(), Qt::Key_F2);
+        MenuNuovaPartita(t.gemello);
+        QVERIFY(DifferenzeGioco(t.gemello, t.finestra->gioco()).isEmpty());
     }
 };
 

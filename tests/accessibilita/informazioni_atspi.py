@@ -1,0 +1,303 @@
+#!/usr/bin/python3
+"""The information box and what it blocks, as a screen reader and the mouse meet them.
+
+Run as `informazioni_atspi.py WINDOW_PROGRAM`, it starts the window program on a seeded game and,
+as a reader that keeps running, presses the menu item "Informazioni sulla Sorvanta" through
+AT-SPI: the press must be answered within half a second while the box stays open, and the box
+must be found in the tree, modal, with the game's text. While the box is open, and then while the
+menu "Opzioni" and the menu "File" are open, no control of the table offers its press, and real
+mouse clicks (through XTest, from at-spi2-core's registry), presses, the menu items and F2 change
+nothing of the table. OK, pressed through AT-SPI, closes the box; once nothing blocks the table,
+a real click on a card plays it and F2 deals, so that the clicks and keys refused before did reach
+the window.
+
+Needs an accessibility bus and a display, as con_bus_accessibile.sh provides.
+"""
+
+import re
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+import pyatspi  # noqa: E402
+
+NOME_APPLICAZIONE = "finestra_accessibile"
+SEME = "7"
+CARTA = re.compile(
+    r"^(Asse|Due|Tre|Quattro|Cinque|Sei|Sette|Fante|Cavallo|Re) di "
+    r"(Spadi|Coppe|Denari|Bastoni)$"
+)
+XK_F2 = 0xFFBF
+RISPOSTA = 0.5  # seconds within which a press must be answered
+
+
+def applicazione(attesa=20.0):
+    fine = time.monotonic() + attesa
+    while time.monotonic() < fine:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == NOME_APPLICAZIONE and app.childCount > 0:
+                return app
+        time.sleep(0.1)
+    raise SystemExit(f"{NOME_APPLICAZIONE} did not appear on the accessibility bus")
+
+
+def figli(oggetto):
+    for i in range(oggetto.childCount):
+        figlio = oggetto.getChildAtIndex(i)
+        if figlio is not None:
+            yield figlio
+
+
+def discendenti(oggetto):
+    for figlio in figli(oggetto):
+        yield figlio
+        yield from discendenti(figlio)
+
+
+def stati(oggetto):
+    return oggetto.getState()
+
+
+def mostrato(oggetto):
+    return stati(oggetto).contains(pyatspi.STATE_SHOWING)
+
+
+def azioni(oggetto):
+    try:
+        azione = oggetto.queryAction()
+    except NotImplementedError:
+        return []
+    return [azione.getName(i) for i in range(azione.nActions)]
+
+
+def centro(oggetto):
+    e = oggetto.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x + e.width // 2, e.y + e.height // 2
+
+
+def dentro(punto, oggetto):
+    e = oggetto.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x <= punto[0] < e.x + e.width and e.y <= punto[1] < e.y + e.height
+
+
+def premi(oggetto, nome_azione="Press"):
+    """Presses through AT-SPI: whether the window said it took the press, and how long the
+    answer took."""
+    azione = oggetto.queryAction()
+    indice = azioni(oggetto).index(nome_azione)
+    inizio = time.monotonic()
+    preso = azione.doAction(indice)
+    return preso, time.monotonic() - inizio
+
+
+def click(punto):
+    """A real click of the left button, from the X server's test extension."""
+    Atspi.generate_mouse_event(punto[0], punto[1], "b1c")
+
+
+class Prova:
+    def __init__(self, programma):
+        self.finestra = subprocess.Popen([programma, SEME])
+        self.errori = []
+        self.attivati = []
+        self.passi = self.prova()
+
+    def verifica(self, condizione, messaggio):
+        if not condizione:
+            self.errori.append(messaggio)
+        return condizione
+
+    def evento(self, evento):
+        if evento.type.startswith("window:activate"):
+            self.attivati.append(evento.source)
+
+    def attendi(self, condizione, limite=5.0):
+        """Yields to the event loop until the condition holds or the time runs out; leaves in
+        self.esito whether it held."""
+        fine = time.monotonic() + limite
+        while not condizione() and time.monotonic() < fine:
+            yield
+        self.esito = condizione()
+
+    def pausa(self, durata=0.5):
+        fine = time.monotonic() + durata
+        while time.monotonic() < fine:
+            yield
+
+    # What the test finds in the tree.
+
+    def tavolo(self):
+        return next(f for f in figli(self.app) if f.getRoleName() == "frame")
+
+    def aspetto(self):
+        """The table as a reader reads it, the menus aside, which open and close: every
+        object's role, name and showing."""
+        return [
+            (o.getRoleName(), o.name, mostrato(o))
+            for f in figli(self.tavolo())
+            if f.getRoleName() != "menu bar"
+            for o in [f, *discendenti(f)]
+        ]
+
+    def voce(self, nome):
+        barra = next(f for f in figli(self.tavolo()) if f.getRoleName() == "menu bar")
+        return next(o for o in discendenti(barra) if o.name == nome)
+
+    def premibili(self):
+        """The table's controls that offer the press, the menus aside."""
+        trovati = []
+
+        def visita(oggetto):
+            for figlio in figli(oggetto):
+                if figlio.getRoleName() == "menu bar":
+                    continue
+                if mostrato(figlio) and "Press" in azioni(figlio):
+                    trovati.append(figlio)
+                visita(figlio)
+
+        visita(self.tavolo())
+        return trovati
+
+    def box(self):
+        return [f for f in figli(self.app) if f.getRoleName() == "alert" and mostrato(f)]
+
+    def nulla_cambia(self, dove, mano, cliccate, sopra):
+        """Nothing offers the press, and neither presses of the hand's cards nor real clicks on
+        the cards given leave the table other than it was."""
+        prima = self.aspetto()
+        offerti = [o.name for o in self.premibili()]
+        self.verifica(not offerti, f"{dove}: {offerti} offer the press")
+        for carta in mano:
+            azione = carta.queryAction()
+            self.verifica(
+                azione.nActions == 0 or not azione.doAction(0), f"{dove}: {carta.name} took a press"
+            )
+        for carta in cliccate:
+            punto = centro(carta)
+            # The click must land on the card itself, not on what blocks it.
+            if self.verifica(
+                not any(dentro(punto, s) for s in sopra), f"{dove}: {carta.name} lies beneath"
+            ):
+                click(punto)
+                yield from self.pausa(0.3)
+        yield from self.pausa()
+        self.verifica(self.aspetto() == prima, f"{dove}: the table changed under clicks or presses")
+
+    def prova(self):
+        self.app = applicazione()
+        yield from self.pausa(1.0)
+        mano = [o for o in self.premibili() if CARTA.match(o.name)]
+        if not self.verifica(len(mano) == 3, f"the hand offers {[o.name for o in mano]}"):
+            return
+        prima = self.aspetto()
+
+        # The press of the menu item is answered while the box stays open.
+        preso, durata = premi(self.voce("Informazioni sulla Sorvanta"))
+        self.verifica(preso, "the menu item refused the press")
+        self.verifica(durata < RISPOSTA, f"the menu item answered the press in {durata:.2f} s")
+        yield from self.attendi(lambda: len(self.box()) == 1)
+        if not self.verifica(self.esito, "no information box is found in the tree"):
+            return
+        box = self.box()[0]
+        self.verifica(box.name == "Sorvanta", f"the box is named {box.name!r}")
+        self.verifica(stati(box).contains(pyatspi.STATE_MODAL), "the box is not modal")
+        testi = [o.name for o in discendenti(box) if o.getRoleName() == "label"]
+        self.verifica(
+            any(t.startswith("SORVANTA (versione ") and len(t.split("\n")) == 7 for t in testi),
+            f"the box reads {testi}",
+        )
+        pulsanti = [o for o in discendenti(box) if o.getRoleName() == "push button"]
+        self.verifica([o.name for o in pulsanti] == ["OK"], "the box's buttons are not one OK")
+        yield from self.attendi(lambda: any(a == box for a in self.attivati))
+        self.verifica(self.esito, "the box was not announced as an active window")
+
+        yield from self.nulla_cambia("with the box open", mano, mano, [box])
+        # F2 goes to the box, and the items that assistive technology can still press do
+        # nothing.
+        Atspi.generate_keyboard_event(XK_F2, None, Atspi.KeySynthType.SYM)
+        yield from self.pausa()
+        self.verifica(self.aspetto() == prima, "with the box open F2 changed the table")
+        for nome in ("Nuova PARTITA", "Informazioni sulla Sorvanta"):
+            premi(self.voce(nome))
+            yield from self.pausa()
+            self.verifica(self.aspetto() == prima, f"with the box open {nome} changed the table")
+        self.verifica(len(self.box()) == 1, f"{len(self.box())} boxes open")
+
+        preso, durata = premi(pulsanti[0])
+        self.verifica(preso and durata < RISPOSTA, f"OK answered {preso} in {durata:.2f} s")
+        yield from self.attendi(lambda: not self.box())
+        self.verifica(self.esito, "OK did not close the box")
+        yield from self.attendi(lambda: len(self.premibili()) >= 3)
+        self.verifica(self.esito, "after the box the hand does not offer its press")
+
+        # An open menu takes the click outside it, which only closes it.
+        for menu in ("Opzioni", "File"):
+            titolo = self.voce(menu)
+            click(centro(titolo))
+            tendina = titolo.getChildAtIndex(0)
+            yield from self.attendi(lambda: mostrato(tendina))
+            if not self.verifica(self.esito, f"the menu {menu} did not open"):
+                return
+            # The first click closes the menu.
+            yield from self.nulla_cambia(f"with the menu {menu} open", mano, mano[:1], [tendina])
+            yield from self.attendi(lambda: not mostrato(tendina))
+            self.verifica(self.esito, f"a click outside the menu {menu} did not close it")
+            yield from self.attendi(lambda: len(self.premibili()) >= 3)
+            self.verifica(self.esito, f"after the menu {menu} the hand does not offer its press")
+
+        # With nothing above it, the same click plays the card.
+        self.verifica(self.aspetto() == prima, "the table changed before the free click")
+        giocata = mano[0].name
+        click(centro(mano[0]))
+        yield from self.attendi(lambda: self.aspetto() != prima)
+        self.verifica(self.esito, f"a real click on {giocata} with nothing above did not play it")
+        # And F2 deals anew, the played card gone from the middle.
+        giocato = self.aspetto()
+        Atspi.generate_keyboard_event(XK_F2, None, Atspi.KeySynthType.SYM)
+        yield from self.attendi(lambda: self.aspetto() != giocato)
+        self.verifica(self.esito, "F2 with nothing above did not deal")
+
+    def passo(self):
+        try:
+            next(self.passi)
+            return True
+        except StopIteration:
+            pass
+        except Exception as errore:  # a failed step is a failed test, with its reason
+            self.errori.append(f"{type(errore).__name__}: {errore}")
+        pyatspi.Registry.stop()
+        return False
+
+    def esegui(self):
+        pyatspi.Registry.registerEventListener(
+            self.evento,
+            "window:activate",
+            "object:property-change:accessible-name",
+            "object:state-changed",
+            "object:children-changed",
+        )
+        GLib.timeout_add(20, self.passo)
+        pyatspi.Registry.start()
+        self.finestra.terminate()
+        self.finestra.wait(timeout=30)
+        for errore in self.errori:
+            print(errore, file=sys.stderr)
+        return 1 if self.errori else 0
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    return Prova(sys.argv[1]).esegui()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
