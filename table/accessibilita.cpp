@@ -303,9 +303,13 @@ void Invia(QObject* oggetto, QAccessible::Event tipo) {
 
 } // namespace
 
-QString NomeEsposto(QObject* oggetto) {
-    const Aspetto aspetto = AspettoDi(oggetto);
-    return aspetto.esposto ? aspetto.nome : QString();
+QString NomeSulTavolo(QObject* oggetto) {
+    const auto* widget = qobject_cast<QWidget*>(oggetto);
+    QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(oggetto);
+    if (widget == nullptr || widget->isHidden() || interfaccia == nullptr) {
+        return {};
+    }
+    return interfaccia->text(QAccessible::Name);
 }
 
 void InstallaAccessibilita() {

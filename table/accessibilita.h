@@ -25,8 +25,9 @@ QObject* CreaGriglia(const char* gruppo, const QString& nome, QWidget* vista);
 // covers the middle of the table.
 bool Coperto(const QWidget& widget);
 
-// The object's name where a reader is shown it, empty where it is not.
-QString NomeEsposto(QObject* oggetto);
+// The widget's name while the game shows it, whether or not the taken-cards view covers it or
+// hides the panel it lies in; empty while the game hides it or it shows nothing.
+QString NomeSulTavolo(QObject* oggetto);
 
 // What a reader knows of one object: name, description (the tooltip), whether it is shown to
 // it, enabled, and whether the widget itself is visible (Qt announces that change on its own,

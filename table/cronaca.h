@@ -8,8 +8,9 @@
 
 namespace sorvanta {
 
-// What a reader finds in the places that tell the story of a trick; an empty name where a
-// place shows nothing or is not shown to the reader.
+// The names of the places that tell the story of a trick; empty where a place is hidden or
+// shows nothing. A place the taken-cards view covers keeps its name, so that opening and
+// closing the view tells nothing.
 struct Scena {
     QString giocataGiocatore; // the player's card in the middle
     QString giocataComputer;  // the computer's card in the middle

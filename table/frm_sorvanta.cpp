@@ -290,7 +290,7 @@ void frmSorvanta::Esegui(const std::function<void(Gioco&)>& evento, bool nuovaPa
 
 Scena frmSorvanta::ScenaAttuale() const {
     auto nome = [this](const char* oggetto) {
-        return NomeEsposto(findChild<QObject*>(QLatin1String(oggetto)));
+        return NomeSulTavolo(findChild<QObject*>(QLatin1String(oggetto)));
     };
     Scena scena;
     scena.giocataGiocatore = nome("img_Gio");
