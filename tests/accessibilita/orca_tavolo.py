@@ -203,6 +203,9 @@ class Partita:
         self.trascrizione = []
         self.processi = []
         self.voce = Voce(os.path.join(cartella, "detto.txt"))
+        # The speech server's socket, in the session's runtime folder: a socket's path is
+        # short, a build folder's may not be.
+        self.presa = os.path.join(os.environ.get("XDG_RUNTIME_DIR", cartella), "speechd.sock")
 
     def verifica(self, condizione, messaggio):
         if not condizione:
@@ -220,7 +223,10 @@ class Partita:
                 "XDG_DATA_HOME": os.path.join(casa, ".local", "share"),
                 "XDG_CACHE_HOME": os.path.join(casa, ".cache"),
                 "XDG_STATE_HOME": os.path.join(casa, ".local", "state"),
-                "SPEECHD_ADDRESS": "unix_socket:" + os.path.join(self.cartella, "sd", "socket"),
+                # Orca turns the desktop's accessibility setting on: in memory, not in the
+                # user's settings through the session's dconf.
+                "GSETTINGS_BACKEND": "memory",
+                "SPEECHD_ADDRESS": "unix_socket:" + self.presa,
                 # Orca speaks its own messages in English, whatever the machine's language.
                 "LANG": "C.UTF-8",
                 "LANGUAGE": "",
@@ -239,7 +245,7 @@ class Partita:
         with open(os.path.join(sd, "speechd.conf"), "w", encoding="utf-8") as f:
             f.write(
                 f'CommunicationMethod "unix_socket"\n'
-                f'SocketPath "{sd}/socket"\n'
+                f'SocketPath "{self.presa}"\n'
                 f'LogDir "{sd}/log"\n'
                 f"LogLevel 3\n"
                 f'AudioOutputMethod "alsa"\n'
@@ -273,12 +279,12 @@ class Partita:
         log = open(os.path.join(self.cartella, "programmi.log"), "w", encoding="utf-8")
         self.avvia(
             ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", sd,
-             "--socket-path", os.path.join(sd, "socket"), "--pid-file",
+             "--socket-path", self.presa, "--pid-file",
              os.path.join(sd, "pid"), "--log-dir", os.path.join(sd, "log")],
             stdout=log, stderr=subprocess.STDOUT,
         )
         fine = time.monotonic() + TEMPO_AVVIO
-        while not os.path.exists(os.path.join(sd, "socket")):
+        while not os.path.exists(self.presa):
             if time.monotonic() > fine:
                 raise SystemExit("speech-dispatcher did not open its socket")
             time.sleep(0.05)
