@@ -84,15 +84,20 @@ class Voce:
             time.sleep(0.02)
 
     def quiete(self, calma=0.5, limite=10.0):
-        """Waits until nothing has been said for a while: what a step set off has been said."""
+        """Waits until nothing has been said for a while, so that what a step set off has been
+        said; the lines said meanwhile."""
         fine = time.monotonic() + limite
         ultima = time.monotonic()
+        dette = []
         while time.monotonic() < fine:
-            if self.nuove():
+            nuove = self.nuove()
+            if nuove:
+                dette += nuove
                 ultima = time.monotonic()
             elif time.monotonic() - ultima >= calma:
-                return
+                break
             time.sleep(0.02)
+        return dette
 
 
 def contiene(dette, nomi):
@@ -128,7 +133,8 @@ def posti(app):
         riga = {
             "oggetto": oggetto,
             "nome": oggetto.name,
-            "ruolo": oggetto.getRoleName(),
+            # By the role itself: at-spi2's names of the roles change between releases.
+            "ruolo": oggetto.getRole(),
             "mostrato": mostrato and dentro,
             "figli_mostrati": 0,
         }
@@ -149,7 +155,7 @@ def luoghi(righe):
     return [
         r["nome"]
         for r in righe
-        if r["mostrato"] and r["nome"] and r["figli_mostrati"] == 0 and r["ruolo"] != "frame"
+        if r["mostrato"] and r["nome"] and r["figli_mostrati"] == 0 and r["ruolo"] != pyatspi.ROLE_FRAME
     ]
 
 
@@ -262,7 +268,8 @@ class Partita:
                 'GenericDefaultCharset "utf-8"\n'
                 "GenericMaxChunkLength 100000\n"
             )
-            for lingua in ("en", "en-US", "it", "it-IT"):
+            # The languages Orca asks for, by its locale: "c" for C.UTF-8 from Orca 48.
+            for lingua in ("c", "en", "en-US", "it", "it-IT"):
                 f.write(f'GenericLanguage "{lingua}" "{lingua}" "utf-8"\n')
                 f.write(f'AddVoice "{lingua}" "MALE1" "registro"\n')
         return sd
@@ -289,7 +296,16 @@ class Partita:
                 raise SystemExit("speech-dispatcher did not open its socket")
             time.sleep(0.05)
 
-        orca = ["orca", "--replace"]
+        # Orca refuses to start while another Orca of the same user runs anywhere on the
+        # machine (and --replace would kill that one, a person's screen reader perhaps): in a
+        # process namespace of its own it sees only itself, where the system allows one.
+        orca = ["orca"]
+        separata = ["unshare", "--user", "--map-current-user", "--pid", "--fork",
+                    "--mount-proc", "--kill-child=SIGTERM"]
+        if subprocess.run(separata + ["true"], capture_output=True).returncode == 0:
+            orca = separata + orca
+        else:
+            print("no process namespace for Orca: it starts only if no other Orca runs")
         if os.environ.get("SORVANTA_ORCA_DEBUG"):
             orca += ["--debug-file", os.path.join(self.cartella, "orca.debug")]
         self.avvia(orca, stdout=log, stderr=subprocess.STDOUT)
@@ -323,7 +339,7 @@ class Partita:
         return posti(self.app)
 
     def finestra(self):
-        return next(r for r in self.righe() if r["ruolo"] == "frame")
+        return next(r for r in self.righe() if r["ruolo"] == pyatspi.ROLE_FRAME)
 
     def mostrati(self, righe):
         return [r for r in righe if r["mostrato"]]
@@ -348,11 +364,23 @@ class Partita:
         azione()
         detto, dette = self.voce.attendi(lambda d: contiene(d, attesi()), TEMPO_VOCE)
         tempo = time.monotonic() - inizio
+        # The rest of the news, for the transcript.
+        dette += self.voce.quiete()
         self.trascrizione.append((descrizione, dette, tempo))
         self.verifica(
             detto,
             f"{descrizione}: within {TEMPO_VOCE} s Orca said {dette}, without all of {attesi()}",
         )
+
+    def riga(self, nome):
+        """Presses an Orca key and returns the last thing Orca said for it: some releases
+        first name the keys pressed (Orca 48 says "insert" for its modifier)."""
+        # What came before has been said: each key waits for quiet after it.
+        self.voce.nuove()
+        tasto(nome)
+        _, dette = self.voce.attendi(lambda d: len(d) > 0, TEMPO_AVVIO)
+        dette += self.voce.quiete(calma=0.3)
+        return dette[-1] if dette else None
 
     def rivedi(self, dove):
         """Flat review of the whole window with Orca's keys: on, to the last line, to the
@@ -360,31 +388,15 @@ class Partita:
         client finds shown must be in the lines read."""
         attesi = luoghi(self.righe())
         self.voce.quiete()
-        self.voce.nuove()
-        tasto("KP_Subtract")
-        self.voce.attendi(lambda d: len(d) > 0, TEMPO_AVVIO)
-        self.voce.quiete()
-        self.voce.nuove()
-        tasto("Insert+KP_Page_Up")
-        _, fine = self.voce.attendi(lambda d: len(d) > 0, TEMPO_AVVIO)
-        ultima = fine[-1] if fine else None
-        self.voce.quiete()
-        self.voce.nuove()
-        tasto("Insert+KP_Home")
-        _, linee = self.voce.attendi(lambda d: len(d) > 0, TEMPO_AVVIO)
-        while linee and linee[-1] != ultima and len(linee) < 80:
-            tasto("KP_Page_Up")
-            _, nuove = self.voce.attendi(lambda d: len(d) > 0, TEMPO_AVVIO)
-            if not nuove:
-                break
-            linee += nuove
-        self.voce.quiete()
-        tasto("KP_Subtract")
-        self.voce.attendi(lambda d: len(d) > 0, TEMPO_AVVIO)
-        self.voce.quiete()
-        self.verifica(linee and linee[-1] == ultima,
+        self.riga("KP_Subtract")
+        ultima = self.riga("Insert+KP_Page_Up")
+        linee = [self.riga("Insert+KP_Home")]
+        while linee[-1] is not None and linee[-1] != ultima and len(linee) < 80:
+            linee.append(self.riga("KP_Page_Up"))
+        self.riga("KP_Subtract")
+        self.verifica(linee[-1] == ultima,
                       f"flat review {dove} never reached its last line {ultima!r}: {linee}")
-        restano = mancanti(attesi, linee)
+        restano = mancanti(attesi, [linea for linea in linee if linea is not None])
         self.trascrizione.append((f"flat review {dove}", linee, None))
         print(f"flat review {dove}: {len(attesi) - len(restano)} of {len(attesi)} named "
               f"places read in {len(linee)} lines")
@@ -397,38 +409,40 @@ class Partita:
     def gioca(self):
         righe = self.righe()
         # One trick: whichever side may play, the player with its first card, the computer
-        # through its label.
+        # through its label. Once both cards are down, who takes the trick is written beside
+        # them, and must be said with the second.
+        def risultato():
+            return self.nomi(self.righe(), pyatspi.ROLE_LABEL, lambda n: n.startswith("la 'mano'"))
+
         for _ in range(2):
             righe = self.righe()
             mano = [r for r in self.mostrati(righe) if CARTA.match(r["nome"]) and premibile(r)
-                    and r["ruolo"] == "push button"]
+                    and r["ruolo"] == pyatspi.ROLE_PUSH_BUTTON]
             if mano:
                 carta = mano[0]["nome"]
                 self.passo(lambda r=mano[0]: clic(r), f"the player plays {carta}",
-                           lambda c=carta: [c])
+                           lambda c=carta: [c] + risultato())
             else:
                 computer = self.uno(righe, lambda r: r["nome"] == "computer", "the computer")
                 # The computer's card is the one in the middle that was not there before.
-                prima = self.nomi(righe, "image", CARTA.match)
+                prima = self.nomi(righe, pyatspi.ROLE_IMAGE, CARTA.match)
 
                 def giocata(prima=prima):
-                    dopo = self.nomi(self.righe(), "image", CARTA.match)
-                    return [n for n in dopo if n not in prima] or ["(the computer's card)"]
+                    dopo = self.nomi(self.righe(), pyatspi.ROLE_IMAGE, CARTA.match)
+                    nuove = [n for n in dopo if n not in prima] or ["(the computer's card)"]
+                    return nuove + risultato()
 
                 self.passo(lambda r=computer: clic(r), "the computer plays", giocata)
             righe = self.righe()
-            if len(self.nomi(righe, "image", CARTA.match)) == 1:
+            if len(self.nomi(righe, pyatspi.ROLE_IMAGE, CARTA.match)) == 1:
                 self.rivedi("with one card of the trick played")
-        # Both cards down: who takes the trick is written beside them.
-        risultato = self.nomi(righe, "label", lambda n: n.startswith("la 'mano'"))
-        self.verifica(risultato and contiene(self.trascrizione[-1][1], risultato),
-                      f"the trick's result {risultato} was not said with the reply")
+        self.verifica(risultato(), "no result is written beside the complete trick")
         self.rivedi("with the trick complete")
 
         # The refill: the cards that fill the empty places of the hands must be said.
         mazzo = self.uno(righe, lambda r: r["nome"].startswith("MAZZO"), "the stock")
         def mani():
-            return [r["nome"] for r in self.mostrati(self.righe()) if r["ruolo"] == "push button"
+            return [r["nome"] for r in self.mostrati(self.righe()) if r["ruolo"] == pyatspi.ROLE_PUSH_BUTTON
                     and (CARTA.match(r["nome"]) or r["nome"] == "Carta del computer")]
 
         mani_prima = mani()
@@ -464,9 +478,9 @@ class Partita:
         # F2 from the keyboard: the new trump card and the player's new hand.
         def nuova_mano():
             righe = self.righe()
-            sorvanta = self.nomi(righe, "image", lambda n: n.endswith(" - SORVANTA"))
+            sorvanta = self.nomi(righe, pyatspi.ROLE_IMAGE, lambda n: n.endswith(" - SORVANTA"))
             mano = [r["nome"] for r in self.mostrati(righe)
-                    if r["ruolo"] == "push button" and CARTA.match(r["nome"])]
+                    if r["ruolo"] == pyatspi.ROLE_PUSH_BUTTON and CARTA.match(r["nome"])]
             return sorvanta + mano
 
         self.passo(lambda: tasto("F2"), "F2 deals a new game", nuova_mano)
