@@ -289,25 +289,26 @@ void frmSorvanta::Esegui(const std::function<void(Gioco&)>& evento, bool nuovaPa
 }
 
 Scena frmSorvanta::ScenaAttuale() const {
-    auto nome = [this](const char* oggetto) {
-        return NomeSulTavolo(findChild<QObject*>(QLatin1String(oggetto)));
+    auto nome = [this](const QString& oggetto) {
+        return NomeSulTavolo(findChild<QObject*>(oggetto));
     };
     Scena scena;
-    scena.giocataGiocatore = nome("img_Gio");
-    scena.giocataComputer = nome("img_Com");
-    scena.risultato = nome("lblRis");
-    scena.risultatoFinale = nome("lblRisTot");
-    scena.sorvanta = nome("img_Sorvanta");
+    scena.giocataGiocatore = nome(QStringLiteral("img_Gio"));
+    scena.giocataComputer = nome(QStringLiteral("img_Com"));
+    scena.risultato = nome(QStringLiteral("lblRis"));
+    scena.risultatoFinale = nome(QStringLiteral("lblRisTot"));
+    scena.sorvanta = nome(QStringLiteral("img_Sorvanta"));
     for (int i = 1; i <= 3; ++i) {
-        scena.manoGiocatore[std::size_t(i - 1)] = nome(Nome("imgGio", i).toLatin1().constData());
-        scena.manoComputer[std::size_t(i - 1)] = nome(Nome("imgCom", i).toLatin1().constData());
+        scena.manoGiocatore[std::size_t(i - 1)] = nome(Nome("imgGio", i));
+        scena.manoComputer[std::size_t(i - 1)] = nome(Nome("imgCom", i));
     }
     return scena;
 }
 
 void frmSorvanta::Aggiorna(bool nuovaPartita) {
     const Controlli& c = gioco_.controlli;
-    const bool lettore = QAccessible::isActive();
+    // The first deal is read with the window when it appears, not told before it.
+    const bool lettore = QAccessible::isActive() && isVisible();
     const Scena prima = lettore ? ScenaAttuale() : Scena{};
     annunci_.Prima();
     if (c.frameCarteUscite.Visible && cmdChiudi_ == nullptr) {

@@ -230,10 +230,13 @@ class TestAnnunciTavolo : public QObject {
     }
 
     // The notification is no place of the table: never among the window's children, and shown
-    // to no reader that asks.
+    // to no reader that asks. The first deal tells nothing: the reader reads the window as it
+    // appears.
     void fuori_dal_tavolo() {
+        Registro() = {};
         t_ = std::make_unique<Tavolo>(1);
         QVERIFY(MostraEAttendi(F()));
+        QVERIFY2(Registro().parole.isEmpty(), qPrintable(Registro().parole.join(u'|')));
         QObject* annuncio = F().findChild<QObject*>(QStringLiteral("annuncio"));
         QVERIFY(annuncio != nullptr);
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(annuncio);
