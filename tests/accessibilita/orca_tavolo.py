@@ -308,11 +308,16 @@ class Partita:
             print("no process namespace for Orca: it starts only if no other Orca runs")
         if os.environ.get("SORVANTA_ORCA_DEBUG"):
             orca += ["--debug-file", os.path.join(self.cartella, "orca.debug")]
-        self.avvia(orca, stdout=log, stderr=subprocess.STDOUT)
+        processo = self.avvia(orca, stdout=log, stderr=subprocess.STDOUT)
         # Orca says it is on once it is ready.
-        pronta, _ = self.voce.attendi(lambda d: len(d) > 0, TEMPO_AVVIO)
-        if not pronta:
-            raise SystemExit("Orca said nothing on starting")
+        pronta, _ = self.voce.attendi(lambda d: len(d) > 0 or processo.poll() is not None,
+                                      TEMPO_AVVIO)
+        if not pronta or processo.poll() is not None:
+            log.flush()
+            with open(log.name, encoding="utf-8", errors="replace") as f:
+                uscita = f.read()
+            raise SystemExit(f"Orca said nothing on starting (exit status {processo.poll()}):\n"
+                             + uscita)
 
         self.avvia([self.programma, SEME], stdout=log, stderr=subprocess.STDOUT)
         self.app = applicazione()
