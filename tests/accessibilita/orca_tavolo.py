@@ -8,9 +8,9 @@ through it, and the window program on a seeded game, all with their home and set
 which it empties first. Then it plays as a person at the screen does, with the mouse and the
 keyboard, never moving Orca: one trick, the taken-cards view, and a new deal with F2. Within
 three seconds of every play Orca must have said the card played, and of the trick's end who took
-it and the cards drawn, and of F2 the new trump card and hand. In the middle of the trick and in
-the taken-cards view Orca's flat review, driven by its own keys, must read every named place
-that a fresh AT-SPI client finds shown.
+it and the cards drawn, and of F2 the new trump card and hand. In the middle of the trick, after
+the refill and in the taken-cards view Orca's flat review, driven by its own keys, must read
+every named place that a fresh AT-SPI client finds shown.
 
 FOLDER keeps what Orca said (detto.txt), line by line, and the transcript of the trick
 (trascrizione.txt). With SORVANTA_ORCA_DEBUG set, Orca's own debug log too (orca.debug).
@@ -461,6 +461,8 @@ class Partita:
             return nuove or ["(the cards drawn)"]
 
         self.passo(lambda: clic(mazzo), "the trick is collected", pescate)
+        # The winner's pile and its counters are on the table now.
+        self.rivedi("after the refill")
 
         # The taken-cards view, from the pile of the side that took the trick.
         righe = self.righe()
