@@ -1,9 +1,11 @@
 // The interfaces of the table's widgets for assistive technology, found through one factory.
 #include "table/accessibilita.h"
 
+#include "table/annuncio.h"
 #include "table/etichetta_tavolo.h"
 #include "table/miniatura.h"
 #include "table/posto_carta.h"
+#include "table/stato_visibile_atspi.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -301,6 +303,9 @@ QAccessibleInterface* Fabbrica(const QString&, QObject* oggetto) {
     if (auto* box = qobject_cast<QMessageBox*>(oggetto)) {
         return new AccessibileBox(box);
     }
+    if (QAccessibleInterface* annuncio = InterfacciaAnnuncio(oggetto)) {
+        return annuncio;
+    }
     if (auto* vista = qobject_cast<QFrame*>(oggetto);
         vista != nullptr && vista->objectName() == QLatin1String("frameCarteUscite")) {
         return new AccessibileVista(vista);
@@ -316,6 +321,7 @@ Aspetto AspettoDi(QObject* oggetto) {
     }
     const QAccessible::State stato = interfaccia->state();
     aspetto.nome = interfaccia->text(QAccessible::Name);
+    aspetto.descrizione = interfaccia->text(QAccessible::Description);
     aspetto.esposto = !stato.invisible;
     aspetto.abilitato = !stato.disabled;
     const auto* widget = qobject_cast<QWidget*>(oggetto);
@@ -329,6 +335,15 @@ void Invia(QObject* oggetto, QAccessible::Event tipo) {
 }
 
 } // namespace
+
+QString NomeSulTavolo(QObject* oggetto) {
+    const auto* widget = qobject_cast<QWidget*>(oggetto);
+    QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(oggetto);
+    if (widget == nullptr || widget->isHidden() || interfaccia == nullptr) {
+        return {};
+    }
+    return interfaccia->text(QAccessible::Name);
+}
 
 void InstallaAccessibilita() {
     static const bool installata = [] {
@@ -393,6 +408,9 @@ void Annunci::Dopo() {
         if (dopo.nome != prima.nome) {
             Invia(oggetto, QAccessible::NameChanged);
         }
+        if (dopo.descrizione != prima.descrizione) {
+            Invia(oggetto, QAccessible::DescriptionChanged);
+        }
         if (dopo.abilitato != prima.abilitato) {
             QAccessible::State cambiati;
             cambiati.disabled = true;
@@ -402,6 +420,7 @@ void Annunci::Dopo() {
         // Qt announces a widget shown or hidden, but not a place emptied, filled or covered.
         if (dopo.esposto != prima.esposto || dopo.visibile != prima.visibile) {
             Invia(oggetto, dopo.esposto ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+            AnnunciaVisibile(oggetto, dopo.esposto);
         }
     }
     prima_.clear();

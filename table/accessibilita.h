@@ -25,10 +25,16 @@ QObject* CreaGriglia(const char* gruppo, const QString& nome, QWidget* vista);
 // covers the middle of the table.
 bool Coperto(const QWidget& widget);
 
-// What a reader knows of one object: name, whether it is shown to it, enabled, and whether the
-// widget itself is visible (Qt announces that change on its own).
+// The widget's name while the game shows it, whether or not the taken-cards view covers it or
+// hides the panel it lies in; empty while the game hides it or it shows nothing.
+QString NomeSulTavolo(QObject* oggetto);
+
+// What a reader knows of one object: name, description (the tooltip), whether it is shown to
+// it, enabled, and whether the widget itself is visible (Qt announces that change on its own,
+// but only as SHOWING).
 struct Aspetto {
     QString nome;
+    QString descrizione;
     bool esposto = false;
     bool abilitato = false;
     bool visibile = false;
@@ -42,8 +48,9 @@ class Annunci {
     // Objects that appear in their parent's list of children, announced once.
     void Nuovi(const QList<QObject*>& oggetti);
     void Prima();
-    // Sends NameChanged, StateChanged and ObjectShow or ObjectHide for every object whose aspect
-    // changed since Prima; the last event of an object states what it shows now.
+    // Sends NameChanged, DescriptionChanged, StateChanged, and ObjectShow or ObjectHide with the
+    // VISIBLE state, for every object whose aspect changed since Prima; the last events of an
+    // object state what it shows now.
     void Dopo();
 
   private:

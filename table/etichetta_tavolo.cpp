@@ -45,8 +45,12 @@ void EtichettaTavolo::Mostra(const Etichetta& etichetta) {
         if (colore_ != ColorePredefinito) {
             QColor colore(QRgb(static_cast<unsigned>(colore_)));
             if (temaScuro_) {
-                colore = ColoreLeggibile(colore, tavolozzaBase_.color(QPalette::Window),
-                                         contrastoMinimo_);
+                // The same tone whether the window is active or not, read on both colours.
+                colore =
+                    ColoreLeggibile(colore,
+                                    {tavolozzaBase_.color(QPalette::Active, QPalette::Window),
+                                     tavolozzaBase_.color(QPalette::Inactive, QPalette::Window)},
+                                    contrastoMinimo_);
             }
             tavolozza.setColor(QPalette::Active, QPalette::WindowText, colore);
             tavolozza.setColor(QPalette::Inactive, QPalette::WindowText, colore);

@@ -53,7 +53,8 @@ class EtichettaTavolo : public QLabel {
     QPalette tavolozzaBase_;
     Rgb colore_ = ColorePredefinito;
     // Under a dark theme a colour of the record that does not read on the dark background
-    // behind the label gets the lighter tone of its hue that does, with this contrast at least.
+    // behind the label, in the active or the inactive window, gets the lighter tone of its hue
+    // that reads on both, with this contrast at least.
     bool temaScuro_ = false;
     double contrastoMinimo_ = 4.5;
     bool contornata_ = false;

@@ -13,9 +13,11 @@
 
 #include "assets/nomi_figure.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -81,6 +83,7 @@ frmSorvanta::frmSorvanta(Casuale casuale, QWidget* genitore) : QMainWindow(genit
     // Shown, not run: a nested event loop would hold up whatever opened the box, a press of
     // assistive technology too, until the box closed. The box is modal all the same.
     ApriInformazioni = [](QMessageBox& box) { box.show(); };
+    annunciatore_ = new Annunciatore(this);
 
     gioco_.casuale = std::move(casuale);
     Avvio(gioco_);
@@ -138,6 +141,7 @@ void frmSorvanta::CreaAreaComputer() {
     const Controlli& c = gioco_.controlli;
     frameC_ = PannelloColorato(QStringLiteral("frameC"), QRect(8, 4, 457, 129), tavolo_);
     frameC_->setAccessibleName(QStringLiteral("computer - carte in mano e carte acquisite"));
+    annunci_.Aggiungi(frameC_);
 
     auto* lblCom = new EtichettaTavolo(QStringLiteral("lblCom"), QRect(128, -8, 121, 33),
                                        {PixelNome, true, Qt::AlignLeft, true}, frameC_);
@@ -156,6 +160,7 @@ void frmSorvanta::CreaAreaGiocatore() {
     const Controlli& c = gioco_.controlli;
     frameG_ = PannelloColorato(QStringLiteral("frameG"), QRect(8, 336, 457, 145), tavolo_);
     frameG_->setAccessibleName(QStringLiteral("giocatore - carte in mano e carte acquisite"));
+    annunci_.Aggiungi(frameG_);
 
     CreaPosti(frameG_, "imgGio", {{{360, 16}, {80, 16}, {152, 16}, {224, 16}}}, c.imgGio,
               ClickImgGio);
@@ -177,6 +182,7 @@ void frmSorvanta::CreaCarteUscite() {
     frame->setAutoFillBackground(true);
     frame->setAccessibleName(QStringLiteral("Carte acquisite dal COMPUTER e dal GIOCATORE"));
     frameCarteUscite_ = frame;
+    annunci_.Aggiungi(frame);
 }
 
 void frmSorvanta::CostruisciCarteUscite() {
@@ -226,6 +232,7 @@ void frmSorvanta::CreaControlliCarteUscite() {
     cmdChiudi_->setAutoDefault(false);
     cmdChiudi_->setFocusPolicy(Qt::NoFocus);
     connect(cmdChiudi_, &QPushButton::clicked, this, [this] { Esegui(ClickCmdChiudi); });
+    annunci_.Aggiungi(cmdChiudi_);
     auto figlio = [frame](const char* nome) {
         return frame->findChild<QObject*>(QLatin1String(nome), Qt::FindDirectChildrenOnly);
     };
@@ -260,8 +267,8 @@ void frmSorvanta::CreaMenu() {
     };
 
     QMenu* mnuFile = menu("mnuFile", "File");
-    QAction* nuova =
-        voce(mnuFile, "nmuFilePartita", "Nuova PARTITA", [this] { Esegui(MenuNuovaPartita); });
+    QAction* nuova = voce(mnuFile, "nmuFilePartita", "Nuova PARTITA",
+                          [this] { Esegui(MenuNuovaPartita, true); });
     nuova->setShortcut(QKeySequence(Qt::Key_F2));
     nuova->setShortcutContext(Qt::WindowShortcut);
     voce(mnuFile, "mnuFileEsci", "Esci", [this] { close(); });
@@ -297,13 +304,33 @@ bool frmSorvanta::Bloccata() const {
     return modale != nullptr && modale != this;
 }
 
-void frmSorvanta::Esegui(const std::function<void(Gioco&)>& evento) {
+void frmSorvanta::Esegui(const std::function<void(Gioco&)>& evento, bool nuovaPartita) {
     evento(gioco_);
-    Aggiorna();
+    Aggiorna(nuovaPartita);
 }
 
-void frmSorvanta::Aggiorna() {
+Scena frmSorvanta::ScenaAttuale() const {
+    auto nome = [this](const QString& oggetto) {
+        return NomeSulTavolo(findChild<QObject*>(oggetto));
+    };
+    Scena scena;
+    scena.giocataGiocatore = nome(QStringLiteral("img_Gio"));
+    scena.giocataComputer = nome(QStringLiteral("img_Com"));
+    scena.risultato = nome(QStringLiteral("lblRis"));
+    scena.risultatoFinale = nome(QStringLiteral("lblRisTot"));
+    scena.sorvanta = nome(QStringLiteral("img_Sorvanta"));
+    for (int i = 1; i <= 3; ++i) {
+        scena.manoGiocatore[std::size_t(i - 1)] = nome(Nome("imgGio", i));
+        scena.manoComputer[std::size_t(i - 1)] = nome(Nome("imgCom", i));
+    }
+    return scena;
+}
+
+void frmSorvanta::Aggiorna(bool nuovaPartita) {
     const Controlli& c = gioco_.controlli;
+    // The first deal is read with the window when it appears, not told before it.
+    const bool lettore = QAccessible::isActive() && isVisible();
+    const Scena prima = lettore ? ScenaAttuale() : Scena{};
     annunci_.Prima();
     if (c.frameCarteUscite.Visible && cmdChiudi_ == nullptr) {
         CreaControlliCarteUscite();
@@ -327,6 +354,13 @@ void frmSorvanta::Aggiorna() {
     frameC_->setVisible(c.frameC.Visible);
     frameG_->setVisible(c.frameG.Visible);
     annunci_.Dopo();
+    if (lettore) {
+        auto testo = [this](const char* etichetta) {
+            return findChild<QLabel*>(QLatin1String(etichetta))->text();
+        };
+        annunciatore_->Annuncia(
+            Cronaca(prima, ScenaAttuale(), nuovaPartita, testo("lblGio"), testo("lblCom")));
+    }
 }
 
 void frmSorvanta::MostraCentrata() {

@@ -5,6 +5,8 @@
 #include "core/gioco.h"
 #include "core/nomi_posti.h"
 #include "table/accessibilita.h"
+#include "table/annuncio.h"
+#include "table/cronaca.h"
 
 #include <QMainWindow>
 #include <QMargins>
@@ -70,9 +72,11 @@ class frmSorvanta : public QMainWindow {
     // Whether a modal box blocks the window, which then takes no input of its own.
     bool Bloccata() const;
 
-    // Runs one event of the game and mirrors the record it leaves.
-    void Esegui(const std::function<void(Gioco&)>& evento);
-    void Aggiorna();
+    // Runs one event of the game and mirrors the record it leaves; a new deal is told as one.
+    void Esegui(const std::function<void(Gioco&)>& evento, bool nuovaPartita = false);
+    void Aggiorna(bool nuovaPartita = false);
+    // What a reader finds now in the places that tell the story of a trick.
+    Scena ScenaAttuale() const;
 
     Gioco gioco_;
 
@@ -99,8 +103,10 @@ class frmSorvanta : public QMainWindow {
     std::vector<std::pair<Miniatura*, const Immagine*>> miniature_;
     std::vector<std::pair<EtichettaTavolo*, const Etichetta*>> etichette_;
     std::vector<std::pair<QAction*, const VoceMenu*>> voci_;
-    // Every card place, thumbnail, grid and label, whose changes a running reader is told.
+    // Every card place, thumbnail, grid, label and panel, whose changes a running reader is told.
     Annunci annunci_;
+    // Tells a screen reader what happened on the table.
+    Annunciatore* annunciatore_ = nullptr;
 };
 
 } // namespace sorvanta

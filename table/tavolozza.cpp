@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace sorvanta {
 
@@ -33,15 +34,30 @@ double Contrasto(const QColor& a, const QColor& b) {
 }
 
 QColor ColoreLeggibile(const QColor& testo, const QColor& sfondo, double minimo) {
-    const bool scuro = Contrasto(sfondo, Qt::white) > Contrasto(sfondo, Qt::black);
-    if (!scuro || Contrasto(testo, sfondo) >= minimo) {
+    return ColoreLeggibile(testo, {sfondo}, minimo);
+}
+
+QColor ColoreLeggibile(const QColor& testo, std::initializer_list<QColor> sfondi, double minimo) {
+    // Only the dark backgrounds ask for a lighter tone.
+    std::vector<QColor> scuri;
+    for (const QColor& sfondo : sfondi) {
+        if (Contrasto(sfondo, Qt::white) > Contrasto(sfondo, Qt::black)) {
+            scuri.push_back(sfondo);
+        }
+    }
+    auto leggibile = [&](const QColor& colore) {
+        return std::all_of(scuri.begin(), scuri.end(), [&](const QColor& sfondo) {
+            return Contrasto(colore, sfondo) >= minimo;
+        });
+    };
+    if (leggibile(testo)) {
         return testo;
     }
     // One step of lightness at a time, the hue kept; white reaches 4.5 to 1 on any background
     // darker than the middle grey.
     for (int l = testo.lightness() + 1; l <= 255; ++l) {
         const QColor colore = QColor::fromHsl(testo.hslHue(), testo.hslSaturation(), l);
-        if (Contrasto(colore, sfondo) >= minimo) {
+        if (leggibile(colore)) {
             return colore;
         }
     }

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QPalette>
 
+#include <initializer_list>
+
 namespace sorvanta {
 
 inline constexpr QRgb ColoreTavolo = 0xC0FFFF;
@@ -29,5 +31,9 @@ double Contrasto(const QColor& a, const QColor& b);
 // from sfondo by at least minimo, lighter than testo; testo itself where it stands out already,
 // and on a light background, where a lighter tone would only read worse.
 QColor ColoreLeggibile(const QColor& testo, const QColor& sfondo, double minimo);
+
+// The same against every background a text is drawn on, such as a window's colour while it is
+// active and while it is not: the nearest tone that stands out from each dark one.
+QColor ColoreLeggibile(const QColor& testo, std::initializer_list<QColor> sfondi, double minimo);
 
 } // namespace sorvanta

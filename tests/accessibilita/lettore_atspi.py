@@ -4,9 +4,10 @@
 Run as `lettore_atspi.py WINDOW_PROGRAM`, it starts the window program on a seeded game and acts
 as a reader that keeps running: it listens to the window's events, as a screen reader does, so
 that its AT-SPI cache follows them, and it plays one trick through the press actions of the cards
-alone, collects it from the stock (a refill), opens and closes the taken-cards view, and deals a
-new game with F2. After each step the tree it knows must equal the tree that a client started
-fresh reads, and the names must be the cards shown.
+alone, collects it from the stock (a refill), opens and closes the taken-cards view, deals a new
+game with F2, and plays that game to its end. After each step the tree it knows, names,
+descriptions and states, must equal the tree that a client started fresh reads, and the names
+must be the cards shown.
 
 Run as `lettore_atspi.py --albero`, it is that fresh client: it prints the window's tree as JSON
 and exits.
@@ -50,7 +51,8 @@ def applicazione(attesa=20.0):
 
 
 def albero(app):
-    """Every object under the application: its place in the tree, role, name and showing."""
+    """Every object under the application: its place in the tree, role, name, description
+    (the tooltip), showing, and every state it has."""
     righe = []
 
     def visita(oggetto, percorso):
@@ -60,7 +62,9 @@ def albero(app):
                 "percorso": percorso,
                 "ruolo": oggetto.getRoleName(),
                 "nome": oggetto.name,
+                "descrizione": oggetto.description,
                 "mostrato": stati.contains(pyatspi.STATE_SHOWING),
+                "stati": sorted(pyatspi.stateToString(s) for s in stati.getStates()),
             }
         )
         for i in range(oggetto.childCount):
@@ -254,6 +258,28 @@ class Lettore:
             f"after F2 the stock reads {self.nome_che_inizia(righe, 'MAZZO')}",
         )
 
+        # The new game to its end by presses alone: a card of whichever side may play, else
+        # the stock; the end opens the view.
+        for passo in range(200):
+            if self.nome_che_inizia(righe, "CHIUDI"):
+                break
+            premibili = [
+                r
+                for r, _azione, _indice in self.premibili(righe)
+                if CARTA.match(r["nome"]) or r["nome"] in ("Carta del computer", "computer")
+            ] or [
+                r for r, _azione, _indice in self.premibili(righe) if r["nome"].startswith("MAZZO")
+            ]
+            self.verifica(premibili, f"step {passo} of the second game: nothing to press")
+            if not premibili:
+                return
+            premuta = self.premi(righe, lambda r, p=premibili[0]: r == p, "a step")
+            yield from self.quiete(self.prima)
+            righe = self.controlla(f"step {passo} of the second game, pressing {premuta['nome']}")
+        self.verifica(
+            self.nome_che_inizia(righe, "CHIUDI"), "the second game did not end in the view"
+        )
+
     def passo(self):
         try:
             next(self.passi)
@@ -269,6 +295,7 @@ class Lettore:
         pyatspi.Registry.registerEventListener(
             self.evento,
             "object:property-change:accessible-name",
+            "object:property-change:accessible-description",
             "object:state-changed",
             "object:children-changed",
         )

@@ -59,6 +59,7 @@ void Registra(QAccessibleEvent* evento) {
 // What a reader sees of an object now.
 struct Visto {
     QString nome;
+    QString descrizione;
     bool esposto = false;
     bool abilitato = false;
     bool operator==(const Visto&) const = default;
@@ -67,7 +68,8 @@ struct Visto {
 Visto VistoDi(QObject* oggetto) {
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(oggetto);
     Q_ASSERT(i != nullptr);
-    return {i->text(QAccessible::Name), !i->state().invisible, !i->state().disabled};
+    return {i->text(QAccessible::Name), i->text(QAccessible::Description), !i->state().invisible,
+            !i->state().disabled};
 }
 
 QString Faccia(std::int16_t figura) {
@@ -236,6 +238,9 @@ class TestAccessibilitaTavolo : public QObject {
             }
             if (vecchio->second.nome != visto.nome) {
                 QVERIFY2(annunciato(QAccessible::NameChanged), qPrintable(Dove(nome)));
+            }
+            if (vecchio->second.descrizione != visto.descrizione) {
+                QVERIFY2(annunciato(QAccessible::DescriptionChanged), qPrintable(Dove(nome)));
             }
             if (vecchio->second.abilitato != visto.abilitato) {
                 QVERIFY2(annunciato(QAccessible::StateChanged, true), qPrintable(Dove(nome)));

@@ -1,8 +1,9 @@
 // Every text of the table and of the taken-cards view stands out from the pixels behind it under
 // dark themes, by WCAG's contrast: 3 to 1 for large text (18 points, or 14 points bold), 4.5 to 1
 // for the rest; greyed labels of disabled controls are exempt. Measured on the painted window
-// through whole games, a won one and a drawn one. Under a light theme every label keeps the
-// colour the game gives it.
+// through whole games, a won one and a drawn one, with the window active and inactive, under
+// themes whose inactive colours differ from the active ones. Under a light theme every label
+// keeps the colour the game gives it.
 #include "supporto_tavolo.h"
 
 #include "table/etichetta_tavolo.h"
@@ -21,8 +22,10 @@ using namespace sorvanta::prova;
 
 namespace {
 
+// A theme's colours; the inactive window's where they differ from the active one's.
 struct Tema {
     QColor finestra, testo, documento, testoDocumento;
+    QColor finestraInattiva = {}, documentoInattivo = {};
 };
 
 QPalette Tavolozza(const Tema& tema) {
@@ -30,23 +33,35 @@ QPalette Tavolozza(const Tema& tema) {
     for (const auto gruppo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         const bool spento = gruppo == QPalette::Disabled;
         const QColor grigio(0x7F, 0x7F, 0x7F);
-        t.setColor(gruppo, QPalette::Window, tema.finestra);
+        const bool inattiva = gruppo == QPalette::Inactive;
+        const QColor finestra =
+            inattiva && tema.finestraInattiva.isValid() ? tema.finestraInattiva : tema.finestra;
+        const QColor documento =
+            inattiva && tema.documentoInattivo.isValid() ? tema.documentoInattivo : tema.documento;
+        t.setColor(gruppo, QPalette::Window, finestra);
         t.setColor(gruppo, QPalette::WindowText, spento ? grigio : tema.testo);
-        t.setColor(gruppo, QPalette::Base, tema.documento);
+        t.setColor(gruppo, QPalette::Base, documento);
         t.setColor(gruppo, QPalette::Text, spento ? grigio : tema.testoDocumento);
-        t.setColor(gruppo, QPalette::Button, tema.finestra);
+        t.setColor(gruppo, QPalette::Button, finestra);
         t.setColor(gruppo, QPalette::ButtonText, spento ? grigio : tema.testo);
     }
     return t;
 }
 
-// The dark palettes of Fusion, of Adwaita and of Breeze, by their window and document colours.
+// The dark palettes of Fusion, of Adwaita and of Breeze, by their window and document colours;
+// Adwaita-Dark as Qt's GTK theme gives it, whose inactive document is lighter than the active
+// one; and Breeze with a much lighter inactive document, where a tone read on the active colour
+// alone would not read when the window is inactive.
 const Tema Scuri[] = {
     {QColor(0x35, 0x35, 0x35), Qt::white, QColor(0x19, 0x19, 0x19), Qt::white},
     {QColor(0x30, 0x30, 0x30), QColor(0xEE, 0xEE, 0xEC), QColor(0x24, 0x24, 0x24),
      QColor(0xEE, 0xEE, 0xEC)},
     {QColor(0x2A, 0x2E, 0x32), QColor(0xFC, 0xFC, 0xFC), QColor(0x1B, 0x1E, 0x20),
      QColor(0xFC, 0xFC, 0xFC)},
+    {QColor(0x35, 0x35, 0x35), QColor(0xEE, 0xEE, 0xEC), QColor(0x2D, 0x2D, 0x2D),
+     QColor(0xEE, 0xEE, 0xEC), QColor(0x35, 0x35, 0x35), QColor(0x30, 0x30, 0x30)},
+    {QColor(0x2A, 0x2E, 0x32), QColor(0xFC, 0xFC, 0xFC), QColor(0x1B, 0x1E, 0x20),
+     QColor(0xFC, 0xFC, 0xFC), QColor(0x31, 0x36, 0x3B), QColor(0x3A, 0x3F, 0x44)},
 };
 
 QImage Foto(frmSorvanta& finestra) {
@@ -164,18 +179,34 @@ class TestContrastoTavolo : public QObject {
         }
     }
 
+    // Every text shown now, in the active window and again with another window active.
+    void MisuraAttivaEInattiva(frmSorvanta& f, QWidget& altra, const QString& dove) {
+        Misura_(f, dove);
+        altra.activateWindow();
+        QVERIFY(QTest::qWaitFor([&] { return !f.isActiveWindow(); }));
+        Misura_(f, dove + QStringLiteral(", inactive"));
+        f.activateWindow();
+        QVERIFY(QTest::qWaitFor([&] { return f.isActiveWindow(); }));
+    }
+
     // Plays the events on a window of the seed, measuring after each; the view closed at the end.
     void Gioca(std::uint64_t seme, const std::vector<Evento>& eventi) {
         Tavolo t(seme);
         t.finestra->ApriInformazioni = [](QMessageBox&) {};
         QVERIFY(MostraEAttendi(*t.finestra));
-        Misura_(*t.finestra, QStringLiteral("the deal"));
+        // Another window, to make the table's inactive.
+        QWidget altra;
+        altra.setGeometry(0, 0, 10, 10);
+        altra.show();
+        t.finestra->activateWindow();
+        QVERIFY(QTest::qWaitFor([&] { return t.finestra->isActiveWindow(); }));
+        MisuraAttivaEInattiva(*t.finestra, altra, QStringLiteral("the deal"));
         for (std::size_t i = 0; i < eventi.size() && !QTest::currentTestFailed(); ++i) {
             ClickSu(*t.finestra, NomeControllo(eventi[i]));
-            Misura_(*t.finestra, QStringLiteral("step %1").arg(i + 1));
+            MisuraAttivaEInattiva(*t.finestra, altra, QStringLiteral("step %1").arg(i + 1));
         }
         ClickSu(*t.finestra, QStringLiteral("cmdChiudi"));
-        Misura_(*t.finestra, QStringLiteral("closed"));
+        MisuraAttivaEInattiva(*t.finestra, altra, QStringLiteral("closed"));
     }
 
   private slots:
@@ -187,6 +218,8 @@ class TestContrastoTavolo : public QObject {
         QTest::newRow("Fusion") << 0;
         QTest::newRow("Adwaita") << 1;
         QTest::newRow("Breeze") << 2;
+        QTest::newRow("Adwaita-Dark, inactive document lighter") << 3;
+        QTest::newRow("Breeze, inactive document much lighter") << 4;
     }
 
     void temi_scuri() {

@@ -1,0 +1,523 @@
+#!/usr/bin/python3
+"""The table as a blind player meets it: with Orca, the screen reader of Debian's desktops.
+
+Run as `orca_tavolo.py WINDOW_PROGRAM FOLDER`, on a display with a session bus and an
+accessibility bus (con_bus_accessibile.sh), it starts speech-dispatcher with an output module
+that writes each text it is given to speak to a file instead of a sound card, Orca speaking
+through it, and the window program on a seeded game, all with their home and settings in FOLDER,
+which it empties first. Then it plays as a person at the screen does, with the mouse and the
+keyboard, never moving Orca: one trick, the taken-cards view, and a new deal with F2. Within
+three seconds of every play Orca must have said the card played, and of the trick's end who took
+it and the cards drawn, and of F2 the new trump card and hand. In the middle of the trick, after
+the refill and in the taken-cards view Orca's flat review, driven by its own keys, must read
+every named place that a fresh AT-SPI client finds shown.
+
+FOLDER keeps what Orca said (detto.txt), line by line, and the transcript of the trick
+(trascrizione.txt). With SORVANTA_ORCA_DEBUG set, Orca's own debug log too (orca.debug).
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402,F401
+
+import pyatspi  # noqa: E402
+
+NOME_APPLICAZIONE = "finestra_accessibile"
+SEME = "7"
+# Orca must have spoken a change within this time.
+TEMPO_VOCE = 3.0
+# Longer waits, for programs starting on a busy machine.
+TEMPO_AVVIO = 60.0
+CARTA = re.compile(
+    r"^(Asse|Due|Tre|Quattro|Cinque|Sei|Sette|Fante|Cavallo|Re) di "
+    r"(Spadi|Coppe|Denari|Bastoni)$"
+)
+
+
+def parole(testo):
+    """The words of a text, as a comparison of what is said with what is written needs them:
+    speech drops punctuation, and Orca says a long run of one sign as a count of it."""
+    return re.findall(r"\w+", testo)
+
+
+class Voce:
+    """What Orca has said so far, one line per text it gave the speech server."""
+
+    def __init__(self, file):
+        self.file = file
+        self.letto = 0
+
+    def righe(self):
+        try:
+            with open(self.file, encoding="utf-8", errors="replace") as f:
+                return [r.rstrip("\n") for r in f]
+        except FileNotFoundError:
+            return []
+
+    def nuove(self):
+        """The lines said since the last call."""
+        tutte = self.righe()
+        nuove = tutte[self.letto :]
+        self.letto = len(tutte)
+        return nuove
+
+    def attendi(self, condizione, limite):
+        """The lines said from now until condizione holds of them all, or until the limit;
+        whether it held, and the lines."""
+        dette = []
+        fine = time.monotonic() + limite
+        while True:
+            dette += self.nuove()
+            if condizione(dette):
+                return True, dette
+            if time.monotonic() > fine:
+                return False, dette
+            time.sleep(0.02)
+
+    def quiete(self, calma=0.5, limite=10.0):
+        """Waits until nothing has been said for a while, so that what a step set off has been
+        said; the lines said meanwhile."""
+        fine = time.monotonic() + limite
+        ultima = time.monotonic()
+        dette = []
+        while time.monotonic() < fine:
+            nuove = self.nuove()
+            if nuove:
+                dette += nuove
+                ultima = time.monotonic()
+            elif time.monotonic() - ultima >= calma:
+                break
+            time.sleep(0.02)
+        return dette
+
+
+def contiene(dette, nomi):
+    """Whether every name is among the words said, each as a whole run of words."""
+    testo = " " + " ".join(" ".join(parole(r)) for r in dette) + " "
+    return all(" " + " ".join(parole(n)) + " " in testo for n in nomi)
+
+
+def applicazione(limite=TEMPO_AVVIO):
+    fine = time.monotonic() + limite
+    while time.monotonic() < fine:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == NOME_APPLICAZIONE and app.childCount > 0:
+                return app
+        time.sleep(0.1)
+    raise SystemExit(f"{NOME_APPLICAZIONE} did not appear on the accessibility bus")
+
+
+def posti(app):
+    """A fresh reading of the window (this client keeps no cache: it runs no event loop):
+    every object with its name, role, showing and visible states, and its centre."""
+    trovati = []
+
+    def visita(oggetto, dentro):
+        stati = oggetto.getState()
+        mostrato = stati.contains(pyatspi.STATE_SHOWING) and stati.contains(
+            pyatspi.STATE_VISIBLE
+        )
+        figli = [oggetto.getChildAtIndex(i) for i in range(oggetto.childCount)]
+        figli = [f for f in figli if f is not None]
+        riga = {
+            "oggetto": oggetto,
+            "nome": oggetto.name,
+            # By the role itself: at-spi2's names of the roles change between releases.
+            "ruolo": oggetto.getRole(),
+            "mostrato": mostrato and dentro,
+            "figli_mostrati": 0,
+        }
+        trovati.append(riga)
+        for figlio in figli:
+            prima = len(trovati)
+            visita(figlio, mostrato and dentro)
+            if trovati[prima]["mostrato"]:
+                riga["figli_mostrati"] += 1
+
+    visita(app, True)
+    return trovati
+
+
+def luoghi(righe):
+    """The named places a reader is shown: shown objects with a name and nothing shown inside,
+    the window's frame apart, which is the title and not a place."""
+    return [
+        r["nome"]
+        for r in righe
+        if r["mostrato"] and r["nome"] and r["figli_mostrati"] == 0 and r["ruolo"] != pyatspi.ROLE_FRAME
+    ]
+
+
+def premibile(riga):
+    try:
+        azione = riga["oggetto"].queryAction()
+    except NotImplementedError:
+        return False
+    return "Press" in [azione.getName(i) for i in range(azione.nActions)]
+
+
+def clic(riga):
+    """A click of the mouse at the centre of the place, as a person makes it."""
+    estensione = riga["oggetto"].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x = estensione.x + estensione.width // 2
+    y = estensione.y + estensione.height // 2
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+
+
+def tasto(nome):
+    subprocess.run(["xdotool", "key", nome], check=True)
+
+
+def mancanti(attesi, linee):
+    """The expected names that the lines of flat review do not read: each name must be a
+    whole run of words of one line, and each run reads only one place, the longest names
+    taken first, so that "computer" is not found inside "Carta del computer"."""
+    linee = [parole(linea) for linea in linee]
+    restano = []
+    for nome in sorted(attesi, key=lambda n: -len(parole(n))):
+        cercate = parole(nome)
+        trovato = False
+        for linea in linee:
+            for i in range(len(linea) - len(cercate) + 1):
+                if linea[i : i + len(cercate)] == cercate:
+                    linea[i : i + len(cercate)] = [None] * len(cercate)
+                    trovato = True
+                    break
+            if trovato:
+                break
+        if not trovato:
+            restano.append(nome)
+    return restano
+
+
+class Partita:
+    def __init__(self, programma, cartella):
+        self.programma = programma
+        self.cartella = cartella
+        self.errori = []
+        self.trascrizione = []
+        self.processi = []
+        self.voce = Voce(os.path.join(cartella, "detto.txt"))
+        # The speech server's socket, in the session's runtime folder: a socket's path is
+        # short, a build folder's may not be.
+        self.presa = os.path.join(os.environ.get("XDG_RUNTIME_DIR", cartella), "speechd.sock")
+
+    def verifica(self, condizione, messaggio):
+        if not condizione:
+            self.errori.append(messaggio)
+
+    # The programs.
+
+    def ambiente(self):
+        casa = os.path.join(self.cartella, "casa")
+        ambiente = dict(os.environ)
+        ambiente.update(
+            {
+                "HOME": casa,
+                "XDG_CONFIG_HOME": os.path.join(casa, ".config"),
+                "XDG_DATA_HOME": os.path.join(casa, ".local", "share"),
+                "XDG_CACHE_HOME": os.path.join(casa, ".cache"),
+                "XDG_STATE_HOME": os.path.join(casa, ".local", "state"),
+                # Orca turns the desktop's accessibility setting on: in memory, not in the
+                # user's settings through the session's dconf.
+                "GSETTINGS_BACKEND": "memory",
+                "SPEECHD_ADDRESS": "unix_socket:" + self.presa,
+                # Orca speaks its own messages in English, whatever the machine's language.
+                "LANG": "C.UTF-8",
+                "LANGUAGE": "",
+                "LC_ALL": "C.UTF-8",
+            }
+        )
+        return ambiente
+
+    def configura_voce(self):
+        """speech-dispatcher with one output module, the generic one, whose command appends
+        the text to speak to detto.txt; no sound card, no text preprocessing, so that the
+        file holds the words Orca asked for."""
+        sd = os.path.join(self.cartella, "sd")
+        os.makedirs(os.path.join(sd, "modules"))
+        os.makedirs(os.path.join(sd, "log"))
+        with open(os.path.join(sd, "speechd.conf"), "w", encoding="utf-8") as f:
+            f.write(
+                f'CommunicationMethod "unix_socket"\n'
+                f'SocketPath "{self.presa}"\n'
+                f'LogDir "{sd}/log"\n'
+                f"LogLevel 3\n"
+                f'AudioOutputMethod "alsa"\n'
+                f'AudioALSADevice "null"\n'
+                f'AddModule "registro" "sd_generic" "registro.conf"\n'
+                f"DefaultModule registro\n"
+            )
+        with open(os.path.join(sd, "modules", "registro.conf"), "w", encoding="utf-8") as f:
+            # The module quotes the text for the shell itself; one line per text.
+            f.write(
+                "GenericExecuteSynth \"printf '%s\\\\n' \\'$DATA\\' >> "
+                + self.voce.file
+                + '"\n'
+                'GenericDefaultCharset "utf-8"\n'
+                "GenericMaxChunkLength 100000\n"
+            )
+            # The languages Orca asks for, by its locale: "c" for C.UTF-8 from Orca 48.
+            for lingua in ("c", "en", "en-US", "it", "it-IT"):
+                f.write(f'GenericLanguage "{lingua}" "{lingua}" "utf-8"\n')
+                f.write(f'AddVoice "{lingua}" "MALE1" "registro"\n')
+        return sd
+
+    def avvia(self, comando, **opzioni):
+        processo = subprocess.Popen(comando, env=self.ambiente(), **opzioni)
+        self.processi.append(processo)
+        return processo
+
+    def avvia_tutto(self):
+        shutil.rmtree(self.cartella, ignore_errors=True)
+        os.makedirs(os.path.join(self.cartella, "casa"))
+        sd = self.configura_voce()
+        log = open(os.path.join(self.cartella, "programmi.log"), "w", encoding="utf-8")
+        self.avvia(
+            ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", sd,
+             "--socket-path", self.presa, "--pid-file",
+             os.path.join(sd, "pid"), "--log-dir", os.path.join(sd, "log")],
+            stdout=log, stderr=subprocess.STDOUT,
+        )
+        fine = time.monotonic() + TEMPO_AVVIO
+        while not os.path.exists(self.presa):
+            if time.monotonic() > fine:
+                raise SystemExit("speech-dispatcher did not open its socket")
+            time.sleep(0.05)
+
+        # Orca refuses to start while another Orca of the same user runs anywhere on the
+        # machine (and --replace would kill that one, a person's screen reader perhaps): in a
+        # process namespace of its own it sees only itself, where the system allows one.
+        orca = ["orca"]
+        separata = ["unshare", "--user", "--map-current-user", "--pid", "--fork",
+                    "--mount-proc", "--kill-child=SIGTERM"]
+        if subprocess.run(separata + ["true"], capture_output=True).returncode == 0:
+            orca = separata + orca
+        else:
+            print("no process namespace for Orca: it starts only if no other Orca runs")
+        if os.environ.get("SORVANTA_ORCA_DEBUG"):
+            orca += ["--debug-file", os.path.join(self.cartella, "orca.debug")]
+        processo = self.avvia(orca, stdout=log, stderr=subprocess.STDOUT)
+        # Orca says it is on once it is ready.
+        pronta, _ = self.voce.attendi(lambda d: len(d) > 0 or processo.poll() is not None,
+                                      TEMPO_AVVIO)
+        if not pronta or processo.poll() is not None:
+            log.flush()
+            with open(log.name, encoding="utf-8", errors="replace") as f:
+                uscita = f.read()
+            raise SystemExit(f"Orca said nothing on starting (exit status {processo.poll()}):\n"
+                             + uscita)
+
+        self.avvia([self.programma, SEME], stdout=log, stderr=subprocess.STDOUT)
+        self.app = applicazione()
+        # Orca follows the window once it has said its title.
+        titolo = self.finestra()["nome"]
+        seguita, _ = self.voce.attendi(lambda d: contiene(d, [titolo]), TEMPO_AVVIO)
+        if not seguita:
+            raise SystemExit(f"Orca did not say the window's title {titolo!r}")
+        self.voce.quiete()
+
+    def ferma_tutto(self):
+        for processo in reversed(self.processi):
+            if processo.poll() is None:
+                processo.send_signal(signal.SIGTERM)
+                try:
+                    processo.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    processo.kill()
+                    processo.wait()
+
+    # What the window shows.
+
+    def righe(self):
+        return posti(self.app)
+
+    def finestra(self):
+        return next(r for r in self.righe() if r["ruolo"] == pyatspi.ROLE_FRAME)
+
+    def mostrati(self, righe):
+        return [r for r in righe if r["mostrato"]]
+
+    def uno(self, righe, condizione, descrizione):
+        for r in self.mostrati(righe):
+            if condizione(r) and premibile(r):
+                return r
+        raise SystemExit(f"nothing to click for {descrizione}")
+
+    def nomi(self, righe, ruolo, condizione=lambda nome: True):
+        return [r["nome"] for r in self.mostrati(righe) if r["ruolo"] == ruolo
+                and r["nome"] and condizione(r["nome"])]
+
+    # The steps.
+
+    def passo(self, azione, descrizione, attesi):
+        """Acts, then waits for Orca to say every expected name within the time allowed."""
+        self.voce.quiete()
+        self.voce.nuove()
+        inizio = time.monotonic()
+        azione()
+        detto, dette = self.voce.attendi(lambda d: contiene(d, attesi()), TEMPO_VOCE)
+        tempo = time.monotonic() - inizio
+        # The rest of the news, for the transcript.
+        dette += self.voce.quiete()
+        self.trascrizione.append((descrizione, dette, tempo))
+        self.verifica(
+            detto,
+            f"{descrizione}: within {TEMPO_VOCE} s Orca said {dette}, without all of {attesi()}",
+        )
+
+    def riga(self, nome):
+        """Presses an Orca key and returns the last thing Orca said for it: some releases
+        first name the keys pressed (Orca 48 says "insert" for its modifier)."""
+        # What came before has been said: each key waits for quiet after it.
+        self.voce.nuove()
+        tasto(nome)
+        _, dette = self.voce.attendi(lambda d: len(d) > 0, TEMPO_AVVIO)
+        dette += self.voce.quiete(calma=0.3)
+        return dette[-1] if dette else None
+
+    def rivedi(self, dove):
+        """Flat review of the whole window with Orca's keys: on, to the last line, to the
+        first, then line by line down to the last again, and off. Every named place a fresh
+        client finds shown must be in the lines read."""
+        attesi = luoghi(self.righe())
+        self.voce.quiete()
+        self.riga("KP_Subtract")
+        ultima = self.riga("Insert+KP_Page_Up")
+        linee = [self.riga("Insert+KP_Home")]
+        while linee[-1] is not None and linee[-1] != ultima and len(linee) < 80:
+            linee.append(self.riga("KP_Page_Up"))
+        self.riga("KP_Subtract")
+        self.verifica(linee[-1] == ultima,
+                      f"flat review {dove} never reached its last line {ultima!r}: {linee}")
+        restano = mancanti(attesi, [linea for linea in linee if linea is not None])
+        self.trascrizione.append((f"flat review {dove}", linee, None))
+        print(f"flat review {dove}: {len(attesi) - len(restano)} of {len(attesi)} named "
+              f"places read in {len(linee)} lines")
+        self.verifica(
+            not restano,
+            f"flat review {dove} does not read {restano}; it reads {linee}; "
+            f"a fresh client finds {attesi}",
+        )
+
+    def gioca(self):
+        righe = self.righe()
+        # One trick: whichever side may play, the player with its first card, the computer
+        # through its label. Once both cards are down, who takes the trick is written beside
+        # them, and must be said with the second.
+        def risultato():
+            return self.nomi(self.righe(), pyatspi.ROLE_LABEL, lambda n: n.startswith("la 'mano'"))
+
+        for _ in range(2):
+            righe = self.righe()
+            mano = [r for r in self.mostrati(righe) if CARTA.match(r["nome"]) and premibile(r)
+                    and r["ruolo"] == pyatspi.ROLE_PUSH_BUTTON]
+            if mano:
+                carta = mano[0]["nome"]
+                self.passo(lambda r=mano[0]: clic(r), f"the player plays {carta}",
+                           lambda c=carta: [c] + risultato())
+            else:
+                computer = self.uno(righe, lambda r: r["nome"] == "computer", "the computer")
+                # The computer's card is the one in the middle that was not there before.
+                prima = self.nomi(righe, pyatspi.ROLE_IMAGE, CARTA.match)
+
+                def giocata(prima=prima):
+                    dopo = self.nomi(self.righe(), pyatspi.ROLE_IMAGE, CARTA.match)
+                    nuove = [n for n in dopo if n not in prima] or ["(the computer's card)"]
+                    return nuove + risultato()
+
+                self.passo(lambda r=computer: clic(r), "the computer plays", giocata)
+            righe = self.righe()
+            if len(self.nomi(righe, pyatspi.ROLE_IMAGE, CARTA.match)) == 1:
+                self.rivedi("with one card of the trick played")
+        self.verifica(risultato(), "no result is written beside the complete trick")
+        self.rivedi("with the trick complete")
+
+        # The refill: the cards that fill the empty places of the hands must be said.
+        mazzo = self.uno(righe, lambda r: r["nome"].startswith("MAZZO"), "the stock")
+        def mani():
+            return [r["nome"] for r in self.mostrati(self.righe()) if r["ruolo"] == pyatspi.ROLE_PUSH_BUTTON
+                    and (CARTA.match(r["nome"]) or r["nome"] == "Carta del computer")]
+
+        mani_prima = mani()
+
+        def pescate():
+            # The drawn cards are what the hands hold now beyond what they held.
+            nuove = mani()
+            for nome in mani_prima:
+                if nome in nuove:
+                    nuove.remove(nome)
+            return nuove or ["(the cards drawn)"]
+
+        self.passo(lambda: clic(mazzo), "the trick is collected", pescate)
+        # The winner's pile and its counters are on the table now.
+        self.rivedi("after the refill")
+
+        # The taken-cards view, from the pile of the side that took the trick.
+        righe = self.righe()
+        mucchio = self.uno(righe, lambda r: r["nome"].startswith("Carte acquisite dal "),
+                           "a pile")
+        clic(mucchio)
+        fine = time.monotonic() + TEMPO_AVVIO
+        while not any(r["nome"] == "CHIUDI" for r in self.mostrati(self.righe())):
+            if time.monotonic() > fine:
+                raise SystemExit("the taken-cards view did not open")
+            time.sleep(0.05)
+        self.rivedi("in the taken-cards view")
+        clic(self.uno(self.righe(), lambda r: r["nome"] == "CHIUDI", "CHIUDI"))
+        fine = time.monotonic() + TEMPO_AVVIO
+        while any(r["nome"] == "CHIUDI" for r in self.mostrati(self.righe())):
+            if time.monotonic() > fine:
+                raise SystemExit("the taken-cards view did not close")
+            time.sleep(0.05)
+
+        # F2 from the keyboard: the new trump card and the player's new hand.
+        def nuova_mano():
+            righe = self.righe()
+            sorvanta = self.nomi(righe, pyatspi.ROLE_IMAGE, lambda n: n.endswith(" - SORVANTA"))
+            mano = [r["nome"] for r in self.mostrati(righe)
+                    if r["ruolo"] == pyatspi.ROLE_PUSH_BUTTON and CARTA.match(r["nome"])]
+            return sorvanta + mano
+
+        self.passo(lambda: tasto("F2"), "F2 deals a new game", nuova_mano)
+
+    def esegui(self):
+        try:
+            self.avvia_tutto()
+            self.gioca()
+        finally:
+            self.ferma_tutto()
+        with open(os.path.join(self.cartella, "trascrizione.txt"), "w", encoding="utf-8") as f:
+            for descrizione, dette, tempo in self.trascrizione:
+                durata = f" ({tempo:.2f} s)" if tempo is not None else ""
+                f.write(f"{descrizione}{durata}:\n")
+                for riga in dette:
+                    f.write(f"    {riga}\n")
+        for descrizione, dette, tempo in self.trascrizione:
+            if tempo is not None:
+                print(f"{descrizione}: {dette} after {tempo:.2f} s")
+        for errore in self.errori:
+            print(errore, file=sys.stderr)
+        return 1 if self.errori else 0
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    return Partita(sys.argv[1], os.path.abspath(sys.argv[2])).esegui()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
