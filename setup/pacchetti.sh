@@ -5,9 +5,10 @@
 sorvanta_pacchetti_gioco=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
     fonts-liberation)
 # What ./test needs besides: the test and benchmark libraries, the virtual display, the checks
-# of the art, of the installed files, of the package and of what a screen reader finds.
+# of the art, of the installed files, of the package (build-essential, which every package's
+# build requires) and of what a screen reader finds.
 sorvanta_pacchetti_test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3
-    desktop-file-utils appstream dpkg-dev fakeroot file lintian
+    desktop-file-utils appstream build-essential dpkg-dev fakeroot file lintian
     debhelper devscripts git x11-utils weston qt6-wayland locales faketime
     at-spi2-core dbus-daemon dbus-bin python3-pyatspi)
 
