@@ -1,5 +1,5 @@
 // Starts the card game: one table window, seeded from the time of day.
-#include "table/cartella_runtime.h"
+#include "table/ambiente_qt.h"
 #include "table/frm_sorvanta.h"
 #include "table/voce_desktop.h"
 
@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
     if (!SchermoPresente(argc, argv)) {
         return 1;
     }
-    sorvanta::PreparaCartellaRuntime();
+    sorvanta::PreparaAmbienteQt();
     // The window names its menu entry: on Wayland its app id is the entry's file name; on X11
     // its class stays "sorvanta", the entry's StartupWMClass, whatever name started the game,
     // and two properties of the window give the entry's id.

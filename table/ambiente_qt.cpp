@@ -1,5 +1,5 @@
-// The runtime folder Qt falls back to, made and named before Qt looks for it.
-#include "table/cartella_runtime.h"
+// The locale and the runtime folder Qt would fall back to, named before Qt looks for them.
+#include "table/ambiente_qt.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -14,7 +14,18 @@
 
 namespace sorvanta {
 
-void PreparaCartellaRuntime() {
+namespace {
+
+void ScegliLocale() {
+    for (const char* variabile : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        if (!qEnvironmentVariableIsEmpty(variabile)) {
+            return;
+        }
+    }
+    setenv("LC_CTYPE", "C.UTF-8", 1);
+}
+
+void ScegliCartellaRuntime() {
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         return;
     }
@@ -33,6 +44,13 @@ void PreparaCartellaRuntime() {
         return;
     }
     setenv("XDG_RUNTIME_DIR", cartella.constData(), 1);
+}
+
+} // namespace
+
+void PreparaAmbienteQt() {
+    ScegliLocale();
+    ScegliCartellaRuntime();
 }
 
 } // namespace sorvanta
