@@ -2,8 +2,9 @@
 # Builds the Debian source and binary packages with dpkg-buildpackage from a copy of the clone
 # inside the build folder (without the tests, which ran already), then checks them as a Debian
 # packager does before an upload: lintian with nothing to say that is not overridden, every
-# compile hardened, hardening-check, the control fields and Depends, the files and their owners,
-# and the autopkgtest's own command on the unpacked package.
+# compile hardened and none with -Werror, no mark forced at the link, hardening-check, the
+# control fields, Depends and Recommends, the files and their owners, and the autopkgtest's own
+# command on the unpacked package.
 # Usage: test_pacchetto_deb.sh <source folder> <work folder>
 set -euo pipefail
 sorgenti=$1
