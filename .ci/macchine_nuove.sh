@@ -3,8 +3,8 @@
 # mmdebstrap from the archive this machine's own apt sources name:
 # - a newcomer's machine: an ordinary user's ./run and ./test under env -i print the line for
 #   root, which root runs as printed; then the user's ./run builds and starts the game, ./test
-#   passes without a locale and again with one, and root's dpkg-buildpackage in a clean clone
-#   makes the package, its tests run;
+#   passes without a locale and again with one; and root, in a clean clone of its own, runs
+#   ./test and dpkg-buildpackage, which makes the package, its tests run;
 # - a bare build machine, as Debian's build machines build: only build-essential and the
 #   Build-Depends, first those of the nocheck profile, then all; the package built by an ordinary
 #   user without its tests, then with them.

@@ -90,8 +90,10 @@ nuova)
     passo test-riga-per-root env -i "$percorso" sh -c "$(riga_per_root test-senza-pacchetti)"
     come_utente test sorvanta -- ./test
     come_utente test-di-nuovo sorvanta LANG=C.UTF-8 -- ./test
-    # Root builds the package as the README says, in a clean clone of its own.
+    # Root, in a clean clone of its own, does as the README says to install the game: ./test,
+    # then the package, its tests included.
     clone /root/sorvanta root
+    passo test-di-root env -i sh -c 'cd /root/sorvanta && exec ./test'
     passo pacchetto-di-root env -i "$percorso" DEB_BUILD_OPTIONS="$parallelo" \
         sh -c 'cd /root/sorvanta && dpkg-buildpackage -us -uc -b'
     [ -f "$radice/root/sorvanta_2.0.0_$(chroot "$radice" dpkg --print-architecture).deb" ] ||
