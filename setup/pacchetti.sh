@@ -1,16 +1,24 @@
 # Installs the Debian packages that ./run and ./test need, only those missing, and prepares and
 # builds a build folder. Sourced by ./run, ./test and .ci/run.
 
+# Under env -i, PATH is bash's own default, which the commands it starts do not see: cmake would
+# not find its own files.
+export PATH
+
 # What building and playing the game needs: ./run installs these alone.
 sorvanta_pacchetti_gioco=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
     fonts-liberation)
 # What ./test needs besides: the test and benchmark libraries, the virtual display, the checks
-# of the art, of the installed files, of the package and of what a screen reader finds and
-# says: Orca, speaking through speech-dispatcher, played with xdotool's keys and clicks.
+# of the art, of the installed files, of the package (build-essential, which every package's
+# build requires) and of what a screen reader finds and says: Orca, speaking through
+# speech-dispatcher, played with xdotool's keys and clicks.
 sorvanta_pacchetti_test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3
-    desktop-file-utils appstream dpkg-dev fakeroot file lintian
+    desktop-file-utils appstream build-essential dpkg-dev fakeroot file lintian
     debhelper devscripts git x11-utils weston qt6-wayland locales faketime
     at-spi2-core dbus-daemon dbus-bin python3-pyatspi orca speech-dispatcher xdotool)
+# What .ci/run needs besides: clang with its sanitizer runtimes, and mmdebstrap for the roots of
+# fresh machines.
+sorvanta_pacchetti_ci=(clang libclang-rt-dev mmdebstrap)
 
 # The build folder of ./run and ./test: build/ in the clone, unless SORVANTA_BUILD names another.
 sorvanta_cartella_build() {

@@ -1,6 +1,7 @@
 // Renders all 43 card pictures into two contact sheets, foglio-1x.png and foglio-3x.png, for
 // review; fails if Qt SVG reports anything while drawing them.
 #include "assets/nomi_figure.h"
+#include "table/ambiente_qt.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     qInstallMessageHandler(ContaMessaggi);
+    sorvanta::PreparaAmbienteQt();
     QGuiApplication applicazione(argc, argv);
     const QDir cartella(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     const std::vector<Posto> posti = Posti();

@@ -4,6 +4,7 @@
 // the window shows as a PNG at the scale factor the environment sets (e.g. QT_SCALE_FACTOR=2).
 // Usage: foto_tavolo <out.png> <seed> <events>
 #include "core/eventi.h"
+#include "table/ambiente_qt.h"
 #include "table/frm_sorvanta.h"
 #include "table/nome_controllo.h"
 
@@ -16,6 +17,7 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    sorvanta::PreparaAmbienteQt();
     QApplication applicazione(argc, argv);
     if (argc != 4) {
         std::fprintf(stderr, "usage: foto_tavolo <out.png> <seed> <events>\n");

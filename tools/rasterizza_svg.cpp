@@ -10,6 +10,8 @@
 // goes into a C++ header. The window's icon, when given, is rendered the same way at the square
 // sides the window systems ask for (another comma-separated list), into
 // <out folder>/<name>-<side>.argb32. Both lists also go into the header.
+#include "table/ambiente_qt.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -163,6 +165,7 @@ int Figure(const QString& cartella, const QString& intestazione, const QList<int
 int main(int argc, char* argv[]) {
     // No window is opened; the offscreen platform needs no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    sorvanta::PreparaAmbienteQt();
     QGuiApplication applicazione(argc, argv);
     const QStringList argomenti = QGuiApplication::arguments();
     if (argomenti.size() >= 6 && argomenti[1] == QLatin1String("--figure")) {

@@ -25,7 +25,7 @@ desktop=$prefisso/share/applications/$sorvanta_id.desktop
 metainfo=$prefisso/share/metainfo/$sorvanta_id.metainfo.xml
 [ -x "$gioco" ] || sorvanta_fallito "no game at $gioco"
 sorvanta_valida_desktop "$desktop"
-sorvanta_valida_appstream validate --no-net --pedantic --explain "$metainfo"
+sorvanta_valida_appstream validate --no-net --pedantic "$metainfo"
 
 # The tree as a software centre reads it (the launchable entry and the icons it names), with the
 # game's files only: on a system, usr/share holds every other package's too.
@@ -36,7 +36,7 @@ for file in "$desktop" "$metainfo" "$prefisso"/share/icons/hicolor/*/apps/"$sorv
     mkdir -p "$albero/usr/$(dirname "$relativo")"
     cp "$file" "$albero/usr/$relativo"
 done
-sorvanta_valida_appstream validate-tree --no-net --pedantic --explain "$albero"
+sorvanta_valida_appstream validate-tree --no-net --pedantic "$albero"
 
 sorvanta_controlla_contenuti "$prefisso"
 

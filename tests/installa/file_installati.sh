@@ -36,16 +36,42 @@ sorvanta_valida_desktop() {
     [ -z "$esito" ] || sorvanta_fallito "desktop-file-validate $1 reports: $esito"
 }
 
-# appstreamcli with the given arguments and nothing to report: status 0 and no issue line (its
-# issue lines start with the severity, E, W, I or P, and a colon, in every locale). The closing
-# line is decorated and translated, so it is not read.
+# Elements of the metainfo with the AppStream release that introduced them. A validator older
+# than that reports the element as an unknown tag, which is all it can say of it: the file
+# follows the newer specification, which a newer validator reads cleanly.
+sorvanta_elementi_appstream=(developer:1.0)
+
+# appstreamcli with the given arguments and nothing to report: status 0 and no issue, but an
+# unknown tag for an element newer than the validator. Read in its YAML form, whose keys are
+# neither decorated nor translated.
 sorvanta_valida_appstream() {
     local esito stato=0
-    esito=$(appstreamcli "$@" --no-color 2>&1) || stato=$?
+    esito=$(appstreamcli "$@" --no-color --format=yaml 2>&1) || stato=$?
     [ "$stato" -eq 0 ] || sorvanta_fallito "appstreamcli $* (status $stato): $esito"
-    if grep -qE '^[EWIP]: ' <<<"$esito"; then
-        sorvanta_fallito "appstreamcli $* reports: $esito"
-    fi
+    local validatore tag suggerimento elemento accettato
+    while IFS=$'\t' read -r validatore tag suggerimento; do
+        accettato=0
+        if [ "$tag" = unknown-tag ]; then
+            for elemento in "${sorvanta_elementi_appstream[@]}"; do
+                if [ "$suggerimento" = "${elemento%:*}" ] &&
+                    dpkg --compare-versions "$validatore" lt "${elemento#*:}"; then
+                    accettato=1
+                fi
+            done
+        fi
+        [ "$accettato" -eq 1 ] ||
+            sorvanta_fallito "appstreamcli $* reports $tag $suggerimento: $esito"
+    done < <(awk '
+        function issue() { if (tag != "") print validatore "\t" tag "\t" hint; tag = ""; hint = "" }
+        /^Validator: / { issue(); validatore = $2; next }
+        /^- tag: / { issue(); tag = $3; next }
+        /^  hint: / { hint = substr($0, 9); next }
+        /^[^ ]/ { issue() }
+        END { issue() }' <<<"$esito")
+    # A clean file gives no report at all; anything else without the validator's version is no
+    # YAML report.
+    [ -z "$esito" ] || grep -q '^Validator: ' <<<"$esito" ||
+        sorvanta_fallito "appstreamcli $* wrote: $esito"
 }
 
 # The value of a key of the desktop entry's main group (the untranslated one for a bare key).

@@ -34,13 +34,14 @@ for _ in $(seq 100); do
 done
 [ -S "$runtime/wayland-sorvanta" ] || sorvanta_fallito "weston made no socket: $(cat "$lavoro/weston.log")"
 
-# The client's side of the protocol, as libwayland prints it, holds the requests the window made.
+# The client's side of the protocol, as libwayland prints it, holds the requests the window made:
+# the object with its number after "@" (libwayland before 1.23) or "#".
 env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-sorvanta QT_QPA_PLATFORM=wayland \
     WAYLAND_DEBUG=client "$gioco" >"$lavoro/gioco-wayland.log" 2>&1 &
 pid=$!
 richiesta=""
 for _ in $(seq 200); do
-    richiesta=$(grep -o 'xdg_toplevel@[0-9]*\.set_app_id(.*)' "$lavoro/gioco-wayland.log" | head -1 || true)
+    richiesta=$(grep -o 'xdg_toplevel[@#][0-9]*\.set_app_id(.*)' "$lavoro/gioco-wayland.log" | head -1 || true)
     [ -z "$richiesta" ] || break
     kill -0 "$pid" 2>/dev/null ||
         sorvanta_fallito "the game ended on Wayland: $(tail -20 "$lavoro/gioco-wayland.log")"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Without a display and without a Qt platform chosen, the game and ./run say so in one line and
-# exit with status 1, instead of Qt's abort; ./run says it before building anything.
+# Without a display, or with no X server on DISPLAY, and without a Qt platform chosen, the game
+# and ./run say so in one line and exit with status 1, instead of Qt's abort; without a display
+# ./run says it before building anything.
 # Usage: test_avvio_senza_schermo.sh <game binary> <source folder> <work folder>
 set -euo pipefail
 gioco=$1
@@ -28,6 +29,11 @@ senza_schermo() {
 senza_schermo "the game, variables unset" -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$gioco"
 senza_schermo "the game, variables empty" DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM= "$gioco"
 
+# DISPLAY set, but no X server answers there (a socket path where none listens): the same, not
+# Qt's abort.
+nessun_server="$lavoro/nessun-server/x:0"
+senza_schermo "the game, no X server" -i DISPLAY="$nessun_server" "$gioco"
+
 # ./run, in a clean environment, stops before the packages and the build: a cmake or dpkg-query
 # on its PATH is never run.
 for finto in cmake dpkg-query apt-get; do
@@ -36,6 +42,25 @@ for finto in cmake dpkg-query apt-get; do
 done
 senza_schermo "./run" -i PATH="$lavoro/finti:$PATH" SORVANTA_BUILD="$lavoro/build" "$sorgenti/run"
 [ ! -e "$lavoro/chiamate" ] || sorvanta_fallito "./run went on to: $(cat "$lavoro/chiamate")"
+
+# With DISPLAY set, ./run builds and starts the game, which gives the line: every package
+# installed, the build done, the game this one.
+printf '#!/bin/sh\necho "install ok installed"\n' >"$lavoro/finti/dpkg-query"
+mkdir -p "$lavoro/build/table"
+ln -s "$(realpath "$gioco")" "$lavoro/build/table/sorvanta"
+senza_schermo "./run, no X server" -i PATH="$lavoro/finti:$PATH" SORVANTA_BUILD="$lavoro/build" \
+    DISPLAY="$nessun_server" "$sorgenti/run"
+
+# Started with nothing in its environment but the platform, the game prints nothing: it names
+# Qt's runtime folder itself, in the temporary folder.
+mkdir -p "$lavoro/tmp"
+stato=0
+env -i TMPDIR="$lavoro/tmp" QT_QPA_PLATFORM=offscreen timeout 2 "$gioco" >"$lavoro/errori" 2>&1 ||
+    stato=$?
+[ "$stato" -eq 124 ] && [ ! -s "$lavoro/errori" ] ||
+    sorvanta_fallito "under env -i: status $stato: $(cat "$lavoro/errori")"
+[ "$(stat -c %a "$lavoro/tmp/runtime-$(id -un)")" = 700 ] ||
+    sorvanta_fallito "no private runtime folder: $(ls -la "$lavoro/tmp")"
 
 # A platform chosen on the command line or in the environment opens the window: the game is
 # still running after two seconds.
@@ -63,4 +88,4 @@ stato=0
 if [ "$stato" -eq 1 ] || grep -q "^$messaggio" "$lavoro/errori"; then
     sorvanta_fallito "WAYLAND_DISPLAY alone: taken for no display: $(cat "$lavoro/errori")"
 fi
-echo "no display: one line and status 1, from the game and from ./run"
+echo "no display, or no X server: one line and status 1, from the game and from ./run"

@@ -2,8 +2,9 @@
 # Builds the Debian source and binary packages with dpkg-buildpackage from a copy of the clone
 # inside the build folder (without the tests, which ran already), then checks them as a Debian
 # packager does before an upload: lintian with nothing to say that is not overridden, every
-# compile hardened, hardening-check, the control fields and Depends, the files and their owners,
-# and the autopkgtest's own command on the unpacked package.
+# compile hardened and none with -Werror, no mark forced at the link, hardening-check, the
+# control fields, Depends and Recommends, the files and their owners, and the autopkgtest's own
+# command on the unpacked package.
 # Usage: test_pacchetto_deb.sh <source folder> <work folder>
 set -euo pipefail
 sorgenti=$1
@@ -47,9 +48,20 @@ for file in "$deb" "$lavoro/sorvanta_2.0.0.dsc" "$lavoro/sorvanta_2.0.0.tar.xz";
     [ -f "$file" ] || sorvanta_fallito "dpkg-buildpackage made no $file: $(ls "$lavoro")"
 done
 
-# lintian on the source and the binary packages: no tag, but those overridden with a reason.
-lintian -I -E --pedantic "$lavoro/sorvanta_2.0.0_$architettura.changes" >"$lavoro/lintian.log" \
-    2>"$lavoro/lintian.err" || sorvanta_fallito "lintian: $(cat "$lavoro/lintian.log" "$lavoro/lintian.err")"
+# lintian on the source and the binary packages: no tag, but those overridden with a reason. A
+# lintian older than the Policy release the package declares cannot check against it, and says
+# only that: that one tag is not asked of it.
+zitti=()
+conforme=$(sed -n 's/^Standards-Version: *//p' "$copia/debian/control")
+politica=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["releases"][0]["version"])' \
+    /usr/share/lintian/data/debian-policy/releases.json) ||
+    sorvanta_fallito "no Policy release known to lintian"
+if dpkg --compare-versions "$conforme" gt "$politica"; then
+    zitti=(--suppress-tags newer-standards-version)
+fi
+lintian -I -E --pedantic "${zitti[@]}" "$lavoro/sorvanta_2.0.0_$architettura.changes" \
+    >"$lavoro/lintian.log" 2>"$lavoro/lintian.err" ||
+    sorvanta_fallito "lintian: $(cat "$lavoro/lintian.log" "$lavoro/lintian.err")"
 [ ! -s "$lavoro/lintian.log" ] || sorvanta_fallito "lintian reports: $(cat "$lavoro/lintian.log")"
 for sostituzioni in "$copia"/debian/source/lintian-overrides "$copia"/debian/*.lintian-overrides; do
     [ -e "$sostituzioni" ] || continue
@@ -59,37 +71,71 @@ for sostituzioni in "$copia"/debian/source/lintian-overrides "$copia"/debian/*.l
 done
 
 # Every object of ours compiled with the hardening flags (the build log is verbose), since
-# hardening-check can only see stack-clash protection where a function allocates by a variable size.
-compilazioni=$(grep -E '^[^ ]*c\+\+ .* -c [^ ]*\.cpp$' "$lavoro/build.log" | grep -v -- ' -E ' || true)
+# hardening-check can only see stack-clash protection where a function allocates by a variable
+# size. A compile line is one that ends in "-c <source>.cpp", whatever the compiler's path.
+compilazioni=$(awk 'NF > 1 && $(NF - 1) == "-c" && $NF ~ /\.cpp$/ && !/ -E /' "$lavoro/build.log")
 [ -n "$compilazioni" ] || sorvanta_fallito "no compile command in the build log"
+bandiere=(-fstack-protector-strong '-D_FORTIFY_SOURCE=[1-9]')
 if [ "$architettura" = amd64 ]; then
-    bandiere=(-fstack-protector-strong -D_FORTIFY_SOURCE=2 -fstack-clash-protection -fcf-protection=full)
-else
-    bandiere=(-fstack-protector-strong -D_FORTIFY_SOURCE=2)
+    bandiere+=(-fstack-clash-protection '-fcf-protection(=full)?')
 fi
 for bandiera in "${bandiere[@]}"; do
-    scoperte=$(grep -v -e " $bandiera " <<<"$compilazioni" || true)
+    scoperte=$(grep -Ev -e " $bandiera( |$)" <<<"$compilazioni" || true)
     [ -z "$scoperte" ] || sorvanta_fallito "compiled without $bandiera: $scoperte"
 done
+# Warnings are no errors in a distribution's build (-Werror=format-security, dpkg's own, is one
+# chosen error, not all of them).
+con_werror=$(grep -E -e ' -Werror( |$)' <<<"$compilazioni" || true)
+[ -z "$con_werror" ] || sorvanta_fallito "compiled with -Werror: $con_werror"
+# No control-flow mark forced at the link, in whatever spelling (-Wl,-z,ibt, -z ibt, -zshstk);
+# the game's link line, with dpkg's -z,relro, is there to be read.
+grep -Eq -e ' -o ([^ ]*/)?sorvanta( |$)' "$lavoro/build.log" ||
+    sorvanta_fallito "no link of the game in the build log"
+forzate=$(grep -E -e '-z[ ,]?(ibt|shstk)' "$lavoro/build.log" || true)
+[ -z "$forzate" ] || sorvanta_fallito "a control-flow mark forced at the link: $forzate"
 
 contenuto=$lavoro/contenuto
 dpkg-deb -x "$deb" "$contenuto"
 gioco=$contenuto/usr/games/sorvanta
-hardening-check "$gioco" >"$lavoro/hardening.log" 2>&1 ||
-    sorvanta_fallito "hardening-check: $(cat "$lavoro/hardening.log")"
+
+# hardening-check, judged by what this toolchain can earn. A control-flow mark (x86 IBT and
+# SHSTK, AArch64 BTI and PAC) survives the link only when every object has it, the C library's
+# start files included: where they lack it, no program built here can have it, and the check
+# of it is skipped. Each line of the report then names one protection: "yes", or skipped.
+# Stack-clash protection may be "unknown": the checker looks for the probes of a frame larger
+# than a page, and none of our functions has one; the compile lines above carry the flag.
+compilatore=$(awk 'NF > 1 && $(NF - 1) == "-c" && $NF ~ /\.cpp$/ { print $1 == "cd" ? $4 : $1; exit }' \
+    "$lavoro/build.log")
+avvio=()
+for oggetto in Scrt1.o crti.o crtn.o; do
+    avvio+=("$("$compilatore" -print-file-name="$oggetto")")
+done
+note_avvio=$(for oggetto in "${avvio[@]}"; do readelf -n "$oggetto"; echo; done) ||
+    sorvanta_fallito "readelf cannot read the start files ${avvio[*]}"
+marcati() { [ "$(grep -c -e "Properties: $1" <<<"$note_avvio")" -eq ${#avvio[@]} ]; }
+hardening-check "$gioco" >"$lavoro/hardening.log" 2>&1 || true
+salta=()
 while IFS= read -r riga; do
     case "$riga" in
-    *": yes"* | *"$gioco:") ;;
-    " Stack clash protection: unknown, no -fstack-clash-protection instructions found") ;;
+    "$gioco:" | *": yes"*) ;;
+    " Stack clash protection: unknown, "*) ;;
+    " Control flow integrity: no"*)
+        ! marcati "x86 feature: IBT, SHSTK" ||
+            sorvanta_fallito "hardening-check: $riga, though the start files have the mark"
+        salta+=(--nocfprotection)
+        ;;
+    " Branch Protection: no"*)
+        ! marcati "AArch64 feature: BTI, PAC" ||
+            sorvanta_fallito "hardening-check: $riga, though the start files have the mark"
+        salta+=(--nobranchprotection)
+        ;;
     *) sorvanta_fallito "hardening-check: $riga" ;;
     esac
 done <"$lavoro/hardening.log"
-[ "$(grep -c ': yes' "$lavoro/hardening.log")" -ge 6 ] ||
+hardening-check "${salta[@]}" "$gioco" >"$lavoro/hardening.log" 2>&1 ||
+    sorvanta_fallito "hardening-check ${salta[*]}: $(cat "$lavoro/hardening.log")"
+[ "$(grep -c ': yes' "$lavoro/hardening.log")" -ge 5 ] ||
     sorvanta_fallito "hardening-check: $(cat "$lavoro/hardening.log")"
-if [ "$architettura" = amd64 ]; then
-    grep -qx ' Control flow integrity: yes' "$lavoro/hardening.log" ||
-        sorvanta_fallito "no control-flow protection: $(cat "$lavoro/hardening.log")"
-fi
 
 # Every file of the package, its control files too, bears the changelog's time, not the checkout's.
 epoca=$(dpkg-parsechangelog -l "$copia/debian/changelog" -STimestamp)
@@ -118,6 +164,10 @@ vuote=$(cd "$contenuto" && find . -mindepth 1 -type d -empty)
 [ -z "$vuote" ] || sorvanta_fallito "empty folders in the package: $vuote"
 cmp "$copia/debian/copyright" "$contenuto/usr/share/doc/sorvanta/copyright" ||
     sorvanta_fallito "the installed copyright is not debian/copyright"
+
+# A Wayland session gets a native window from Qt's Wayland plugin.
+campo Recommends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qx qt6-wayland ||
+    sorvanta_fallito "Recommends lacks qt6-wayland: $(campo Recommends)"
 
 # Depends names the table's font and the package of every library the game links.
 dipendenze=$(campo Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')

@@ -22,11 +22,12 @@ nomi_dipendenze() {
 source "$sorgenti/setup/pacchetti.sh"
 installati=$(printf '%s\n' "${sorvanta_pacchetti_gioco[@]}" "${sorvanta_pacchetti_test[@]}")
 mancano=()
-# debhelper-compat is provided by debhelper.
+# debhelper-compat is provided by debhelper; build-essential is every package's build
+# dependency, which dpkg-checkbuilddeps requires without its being named.
 while IFS= read -r nome; do
     [ "$nome" != debhelper-compat ] || nome=debhelper
     grep -qx "$nome" <<<"$installati" || mancano+=("$nome (Build-Depends)")
-done < <(nomi_dipendenze "$controllo" Build-Depends)
+done < <(nomi_dipendenze "$controllo" Build-Depends; echo build-essential)
 while IFS= read -r nome; do
     grep -qx "$nome" <<<"$installati" || mancano+=("$nome (autopkgtest Depends)")
 done < <(nomi_dipendenze "$sorgenti/debian/tests/control" Depends)

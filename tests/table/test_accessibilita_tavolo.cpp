@@ -333,7 +333,10 @@ class TestAccessibilitaTavolo : public QObject {
                     {"mnuOpzioniCoperte", MenuCoperte},
                     {"mnuOpzioniManuale", MenuManuale},
                     {"mnuOpzioniAutomatica", MenuAutomatica}};
-                const auto& [voce, evento] = opzioni[caso() % std::size(opzioni)];
+                // Plain names, not a structured binding, which clang 14 lets no lambda capture.
+                const auto& scelta = opzioni[caso() % std::size(opzioni)];
+                const char* voce = scelta.first;
+                const auto evento = scelta.second;
                 Fai(QLatin1String(voce), [&] {
                     F().findChild<QAction*>(QLatin1String(voce))->trigger();
                     evento(t_->gemello);

@@ -1,0 +1,14 @@
+// What Qt looks for in the environment when it starts, for a start from a bare one.
+#pragma once
+
+namespace sorvanta {
+
+// Does silently what Qt would do with a warning when the environment names neither a locale nor
+// a runtime folder (a start under env -i, su or cron). With no locale chosen at all, the
+// characters are taken as UTF-8 (C.UTF-8), as Qt would switch to. Without XDG_RUNTIME_DIR, the
+// folder Qt would fall back to, runtime-<user> in the temporary folder, is made private to the
+// user and named; a folder there that is not the user's alone is left unnamed, for Qt to warn
+// of. To be called before Qt's application object is made.
+void PreparaAmbienteQt();
+
+} // namespace sorvanta
