@@ -184,8 +184,10 @@ class TestAnnunciTavolo : public QObject {
                     {"mnuOpzioniCoperte", TipoEvento::Coperte},
                     {"mnuOpzioniManuale", TipoEvento::Manuale},
                     {"mnuOpzioniAutomatica", TipoEvento::Automatica}};
-                const auto& [voce, tipo] = opzioni[caso() % std::size(opzioni)];
-                Fai({tipo}, [&] { F().findChild<QAction*>(QLatin1String(voce))->trigger(); });
+                const auto& opzione = opzioni[caso() % std::size(opzioni)];
+                const char* voce = opzione.first;
+                Fai({opzione.second},
+                    [&] { F().findChild<QAction*>(QLatin1String(voce))->trigger(); });
                 continue;
             }
             const std::vector<Evento> possibili = ClickDaiWidget(F());
