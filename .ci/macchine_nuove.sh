@@ -7,7 +7,9 @@
 #   ./test and dpkg-buildpackage, which makes the package, its tests run;
 # - a bare build machine, as Debian's build machines build: only build-essential and the
 #   Build-Depends, first those of the nocheck profile, then all; the package built by an ordinary
-#   user without its tests, then with them.
+#   user without its tests, then with them;
+# - a clean testbed, as autopkgtest makes one: that package and its test's Depends alone, and the
+#   test's command run by an ordinary user.
 # Downloaded packages are kept in a folder shared by every root and run.
 # Usage: macchine_nuove.sh <release codename> <work folder>
 set -euo pipefail
@@ -56,3 +58,4 @@ radice() {
 
 radice nuova
 radice nuda --include=build-essential
+radice banco

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The steps inside one fresh root, run by mmdebstrap as a customize hook (with /proc, /sys and
-# /dev mounted there): "nuova", a newcomer's machine, or "nuda", a bare build machine. Each step's
-# output goes to a log in the work folder, shown when the step fails.
-# Usage: passi_radice.sh nuova|nuda <root> <work folder holding the clone, sorvanta>
+# /dev mounted there): "nuova", a newcomer's machine, "nuda", a bare build machine, or "banco", a
+# clean testbed for the package that "nuda" made. Each step's output goes to a log in the work
+# folder, shown when the step fails.
+# Usage: passi_radice.sh nuova|nuda|banco <root> <work folder holding the clone, sorvanta>
 set -euo pipefail
 tipo=$1
 radice=$2
@@ -117,6 +118,30 @@ nuda)
     come_utente pacchetto-con-test con-test DEB_BUILD_OPTIONS="$parallelo" "$percorso" -- \
         dpkg-buildpackage -us -uc -b
     [ -f "$pacchetto" ] || fallito "dpkg-buildpackage with the tests made no $pacchetto"
+    # Kept for the testbed.
+    cp "$pacchetto" "$cartella/sorvanta.deb"
+    ;;
+banco)
+    # A clean testbed, as autopkgtest makes one: the package and the test's Depends alone, then
+    # the test's command run from the source as an ordinary user.
+    clone /home/utente/sorvanta utente
+    controllo=$radice/home/utente/sorvanta/debian/tests/control
+    comando=$(sed -n 's/^Test-Command: *//p' "$controllo")
+    # The field and its continuation lines, one dependency a line.
+    mapfile -t dipendenze < <(awk '/^Depends:/ { sub(/^Depends:/, ""); f = 1; print; next }
+        f && /^[ \t]/ { print; next } { f = 0 }' "$controllo" | tr ',' '\n' |
+        sed 's/^[ \t]*//; s/[ \t]*$//; /^$/d')
+    cp "$cartella/sorvanta.deb" "$radice/tmp/sorvanta.deb"
+    installa=()
+    for d in "${dipendenze[@]}"; do
+        # @ is every binary package the source builds: here, the one.
+        if [ "$d" = @ ]; then installa+=(/tmp/sorvanta.deb); else installa+=("$d"); fi
+    done
+    [ -n "$comando" ] && [ ${#installa[@]} -gt 0 ] || fallito "no test in $controllo"
+    passo dipendenze-del-test env -i "$percorso" DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends "${installa[@]}"
+    come_utente autopkgtest sorvanta "$percorso" AUTOPKGTEST_TMP=/tmp/autopkgtest -- \
+        sh -c "$comando"
     ;;
 *) fallito "no such root: $tipo" ;;
 esac
