@@ -2,8 +2,9 @@
 # Checks an installed game as a desktop and a software centre meet it: the validators with
 # nothing to report, on the entry and the metainfo alone and on a tree of them with the icons;
 # the contents where a slip passes the validators; and the game started on a virtual X display
-# and on a headless Wayland compositor, announcing the menu entry it belongs to. The Debian package's autopkgtest runs it on the
-# system; the tests run it on an unpacked package and on a plain install.
+# and on a headless Wayland compositor, announcing the menu entry it belongs to. The Debian
+# package's autopkgtest runs it on the system; the tests run it on an unpacked package and on a
+# plain install.
 # Environment: SORVANTA_RADICE, the root holding usr/ (/ unless set); SORVANTA_GIOCO, the game
 # (<root>/usr/games/sorvanta unless set); AUTOPKGTEST_TMP, a scratch folder (a new one unless set).
 set -euo pipefail
