@@ -14,7 +14,6 @@ the window.
 Needs an accessibility bus and a display, as con_bus_accessibile.sh provides.
 """
 
-import re
 import subprocess
 import sys
 import time
@@ -25,27 +24,9 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 import pyatspi  # noqa: E402
+from tavolo_atspi import CARTA, SEME, XK_F2, applicazione  # noqa: E402
 
-NOME_APPLICAZIONE = "finestra_accessibile"
-SEME = "7"
-CARTA = re.compile(
-    r"^(Asse|Due|Tre|Quattro|Cinque|Sei|Sette|Fante|Cavallo|Re) di "
-    r"(Spadi|Coppe|Denari|Bastoni)$"
-)
-XK_F2 = 0xFFBF
 RISPOSTA = 0.5  # seconds within which a press must be answered
-
-
-def applicazione(attesa=20.0):
-    fine = time.monotonic() + attesa
-    while time.monotonic() < fine:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == NOME_APPLICAZIONE and app.childCount > 0:
-                return app
-        time.sleep(0.1)
-    raise SystemExit(f"{NOME_APPLICAZIONE} did not appear on the accessibility bus")
 
 
 def figli(oggetto):

@@ -30,17 +30,12 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402,F401
 
 import pyatspi  # noqa: E402
+from tavolo_atspi import CARTA, SEME, applicazione  # noqa: E402
 
-NOME_APPLICAZIONE = "finestra_accessibile"
-SEME = "7"
 # Orca must have spoken a change within this time.
 TEMPO_VOCE = 3.0
 # Longer waits, for programs starting on a busy machine.
 TEMPO_AVVIO = 60.0
-CARTA = re.compile(
-    r"^(Asse|Due|Tre|Quattro|Cinque|Sei|Sette|Fante|Cavallo|Re) di "
-    r"(Spadi|Coppe|Denari|Bastoni)$"
-)
 
 
 def parole(testo):
@@ -104,18 +99,6 @@ def contiene(dette, nomi):
     """Whether every name is among the words said, each as a whole run of words."""
     testo = " " + " ".join(" ".join(parole(r)) for r in dette) + " "
     return all(" " + " ".join(parole(n)) + " " in testo for n in nomi)
-
-
-def applicazione(limite=TEMPO_AVVIO):
-    fine = time.monotonic() + limite
-    while time.monotonic() < fine:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == NOME_APPLICAZIONE and app.childCount > 0:
-                return app
-        time.sleep(0.1)
-    raise SystemExit(f"{NOME_APPLICAZIONE} did not appear on the accessibility bus")
 
 
 def posti(app):
@@ -320,7 +303,7 @@ class Partita:
                              + uscita)
 
         self.avvia([self.programma, SEME], stdout=log, stderr=subprocess.STDOUT)
-        self.app = applicazione()
+        self.app = applicazione(TEMPO_AVVIO)
         # Orca follows the window once it has said its title.
         titolo = self.finestra()["nome"]
         seguita, _ = self.voce.attendi(lambda d: contiene(d, [titolo]), TEMPO_AVVIO)
