@@ -115,20 +115,20 @@ class Prova:
     # What the test finds in the tree.
 
     def tavolo(self):
-        return next(f for f in figli(self.app) if f.getRoleName() == "frame")
+        return next(f for f in figli(self.app) if f.getRole() == pyatspi.ROLE_FRAME)
 
     def aspetto(self):
         """The table as a reader reads it, the menus aside, which open and close: every
         object's role, name and showing."""
         return [
-            (o.getRoleName(), o.name, mostrato(o))
+            (o.getRole(), o.name, mostrato(o))
             for f in figli(self.tavolo())
-            if f.getRoleName() != "menu bar"
+            if f.getRole() != pyatspi.ROLE_MENU_BAR
             for o in [f, *discendenti(f)]
         ]
 
     def voce(self, nome):
-        barra = next(f for f in figli(self.tavolo()) if f.getRoleName() == "menu bar")
+        barra = next(f for f in figli(self.tavolo()) if f.getRole() == pyatspi.ROLE_MENU_BAR)
         return next(o for o in discendenti(barra) if o.name == nome)
 
     def premibili(self):
@@ -137,7 +137,7 @@ class Prova:
 
         def visita(oggetto):
             for figlio in figli(oggetto):
-                if figlio.getRoleName() == "menu bar":
+                if figlio.getRole() == pyatspi.ROLE_MENU_BAR:
                     continue
                 if mostrato(figlio) and "Press" in azioni(figlio):
                     trovati.append(figlio)
@@ -147,7 +147,7 @@ class Prova:
         return trovati
 
     def box(self):
-        return [f for f in figli(self.app) if f.getRoleName() == "alert" and mostrato(f)]
+        return [f for f in figli(self.app) if f.getRole() == pyatspi.ROLE_ALERT and mostrato(f)]
 
     def nulla_cambia(self, dove, mano, cliccate, sopra):
         """Nothing offers the press, and neither presses of the hand's cards nor real clicks on
@@ -189,12 +189,12 @@ class Prova:
         box = self.box()[0]
         self.verifica(box.name == "Sorvanta", f"the box is named {box.name!r}")
         self.verifica(stati(box).contains(pyatspi.STATE_MODAL), "the box is not modal")
-        testi = [o.name for o in discendenti(box) if o.getRoleName() == "label"]
+        testi = [o.name for o in discendenti(box) if o.getRole() == pyatspi.ROLE_LABEL]
         self.verifica(
             any(t.startswith("SORVANTA (versione ") and len(t.split("\n")) == 7 for t in testi),
             f"the box reads {testi}",
         )
-        pulsanti = [o for o in discendenti(box) if o.getRoleName() == "push button"]
+        pulsanti = [o for o in discendenti(box) if o.getRole() == pyatspi.ROLE_PUSH_BUTTON]
         self.verifica([o.name for o in pulsanti] == ["OK"], "the box's buttons are not one OK")
         yield from self.attendi(lambda: any(a == box for a in self.attivati))
         self.verifica(self.esito, "the box was not announced as an active window")
