@@ -22,8 +22,8 @@ ferma() {
         pid=""
     fi
 }
-# Watches the display from before the game starts, and writes down what each window carries
-# when it is mapped.
+# Watches the display from before the game starts, as a desktop's window manager does, and
+# writes down what each window carries when it asks to be mapped.
 osservatore=""
 fine() {
     ferma
@@ -33,8 +33,9 @@ fine() {
     fi
 }
 trap fine EXIT
+: >"$lavoro/mappe"
 python3 "$(dirname "$0")/osserva_mappa.py" _KDE_NET_WM_DESKTOP_FILE _GTK_APPLICATION_ID \
-    >"$lavoro/mappe" 2>&1 &
+    >>"$lavoro/mappe" 2>&1 &
 osservatore=$!
 for _ in $(seq 100); do
     if grep -qx pronto "$lavoro/mappe" || ! kill -0 "$osservatore" 2>/dev/null; then
@@ -85,7 +86,7 @@ for gioco in "$@"; do
     done
     [ "$alla_mappa" = "$((finestra)) _KDE_NET_WM_DESKTOP_FILE=1 _GTK_APPLICATION_ID=1" ] ||
         sorvanta_fallito "$gioco: the window was mapped before it announced its entry (1 set," \
-            "0 not yet, ? unknown): ${alla_mappa:-no map seen}; $(cat "$lavoro/mappe")"
+            "0 not yet): ${alla_mappa:-no map seen}; $(cat "$lavoro/mappe")"
     echo "$gioco: $wm_class"
     ferma
 done

@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
-"""Watches the X display of DISPLAY and tells, for every top-level window mapped from now on,
-which of the given properties it carried at the moment it was mapped, as a desktop reads them
-then. Through libxcb alone (ctypes), so that it needs nothing but Python and the X library.
+"""Watches the X display of DISPLAY as a window manager does, and tells, for every top-level window
+mapped from now on, which of the given properties it carried at the moment it asked to be
+mapped, as a desktop reads them then. Through libxcb alone (ctypes), so that it needs nothing but
+Python and the X library.
+
+It takes the display's map and configure requests of top-level windows (substructure redirect),
+so that a window is mapped only once its properties have been read: every request its client
+made before asking for the map has been carried out by then, and nothing it does later can
+change the answer. Configure requests are carried out as asked. The display must have no
+window manager of its own.
 
 Prints "pronto" once it watches, then one line per window mapped: its id in decimal, then
-NAME=1 or NAME=0 for each property; NAME=? where the window was mapped before it could be
-looked at, which leaves the answer unknown.
-
-A window is looked at as soon as it is created: its properties are asked for, and from then on
-every change of them is reported to us in the server's own order, before or after the map.
+NAME=1 or NAME=0 for each property.
 
 Usage: osserva_mappa.py PROPERTY...
 """
@@ -16,10 +19,9 @@ import ctypes
 import struct
 import sys
 
-CREATE_NOTIFY, MAP_NOTIFY, PROPERTY_NOTIFY = 16, 19, 28
+MAP_REQUEST, CONFIGURE_REQUEST = 20, 23
 MASCHERA_EVENTI = 1 << 11  # XCB_CW_EVENT_MASK
-SOTTOSTRUTTURA = 0x80000  # XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY
-PROPRIETA = 0x400000  # XCB_EVENT_MASK_PROPERTY_CHANGE
+REINDIRIZZA = 0x100000  # XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT
 
 
 class Cookie(ctypes.Structure):
@@ -59,6 +61,11 @@ xcb.xcb_get_property_reply.restype = ctypes.c_void_p
 xcb.xcb_get_property_reply.argtypes = [ctypes.c_void_p, Cookie, ctypes.c_void_p]
 xcb.xcb_wait_for_event.restype = ctypes.c_void_p
 xcb.xcb_wait_for_event.argtypes = [ctypes.c_void_p]
+xcb.xcb_map_window.restype = Cookie
+xcb.xcb_map_window.argtypes = [ctypes.c_void_p, ctypes.c_uint32]
+xcb.xcb_configure_window.restype = Cookie
+xcb.xcb_configure_window.argtypes = [ctypes.c_void_p, ctypes.c_uint32, ctypes.c_uint16,
+                                     ctypes.c_void_p]
 xcb.xcb_flush.argtypes = [ctypes.c_void_p]
 libc.free.argtypes = [ctypes.c_void_p]
 
@@ -77,6 +84,17 @@ def atomo(connessione, nome):
     return struct.unpack_from("=I", leggi(risposta, 12), 8)[0]
 
 
+def configura(connessione, dati):
+    """Carries out a configure request as the client asked it."""
+    finestra, fratello, x, y, larghezza, altezza, bordo, maschera = struct.unpack_from(
+        "=IIhhHHHH", dati, 8)
+    # The values in the order of the mask's bits: x, y, width, height, border, sibling, stacking.
+    tutti = [x & 0xFFFFFFFF, y & 0xFFFFFFFF, larghezza, altezza, bordo, fratello, dati[1]]
+    valori = [v for bit, v in enumerate(tutti) if maschera & (1 << bit)]
+    vettore = (ctypes.c_uint32 * max(1, len(valori)))(*valori)
+    xcb.xcb_configure_window(connessione, finestra, maschera, vettore)
+
+
 def main():
     nomi = sys.argv[1:]
     if not nomi:
@@ -86,55 +104,36 @@ def main():
         sys.exit("osserva_mappa.py: cannot connect to the display")
     radice = xcb.xcb_setup_roots_iterator(xcb.xcb_get_setup(connessione)).data[0]
     atomi = [atomo(connessione, nome) for nome in nomi]
-    valore = ctypes.c_uint32(SOTTOSTRUTTURA)
+    valore = ctypes.c_uint32(REINDIRIZZA)
     errore = xcb.xcb_request_check(connessione, xcb.xcb_change_window_attributes_checked(
         connessione, radice, MASCHERA_EVENTI, ctypes.byref(valore)))
     if errore:
         libc.free(errore)
-        sys.exit("osserva_mappa.py: cannot watch the root window")
+        sys.exit("osserva_mappa.py: cannot take the display's map requests (a window manager?)")
     print("pronto", flush=True)
 
-    # For each window being watched: per property, whether it is set now, and the sequence
-    # number of the request that asked for it; a change reported with a lower number happened
-    # before the answer, which includes it already.
-    finestre = {}
     while True:
         evento = xcb.xcb_wait_for_event(connessione)
         if not evento:
             sys.exit("osserva_mappa.py: the display went away")
         dati = leggi(evento, 36)
         tipo = dati[0] & 0x7F
-        sequenza = struct.unpack_from("=I", dati, 32)[0]
-        if tipo == CREATE_NOTIFY:
+        if tipo == MAP_REQUEST:
             finestra = struct.unpack_from("=I", dati, 8)[0]
-            valore = ctypes.c_uint32(PROPRIETA)
-            xcb.xcb_change_window_attributes(connessione, finestra, MASCHERA_EVENTI,
-                                             ctypes.byref(valore))
             richieste = [xcb.xcb_get_property(connessione, 0, finestra, a, 0, 0, 0)
                          for a in atomi]
-            stato = {}
-            for a, richiesta in zip(atomi, richieste):
+            parti = [str(finestra)]
+            for nome, richiesta in zip(nomi, richieste):
                 risposta = xcb.xcb_get_property_reply(connessione, richiesta, None)
                 # A window already gone answers with an error: nothing set.
                 tipo_valore = struct.unpack_from("=I", leggi(risposta, 32), 8)[0] if risposta else 0
-                stato[a] = [tipo_valore != 0, richiesta.sequence]
-            finestre[finestra] = stato
-        elif tipo == PROPERTY_NOTIFY:
-            finestra, a = struct.unpack_from("=II", dati, 4)
-            if finestra in finestre and a in finestre[finestra]:
-                voce = finestre[finestra][a]
-                if sequenza >= voce[1]:
-                    voce[0] = dati[16] == 0  # NewValue, else Deleted
-        elif tipo == MAP_NOTIFY:
-            finestra = struct.unpack_from("=I", dati, 8)[0]
-            stato = finestre.get(finestra)
-            parti = [str(finestra)]
-            for nome, a in zip(nomi, atomi):
-                if stato is None or sequenza < stato[a][1]:
-                    parti.append(f"{nome}=?")
-                else:
-                    parti.append(f"{nome}={int(stato[a][0])}")
+                parti.append(f"{nome}={int(tipo_valore != 0)}")
             print(" ".join(parti), flush=True)
+            xcb.xcb_map_window(connessione, finestra)
+            xcb.xcb_flush(connessione)
+        elif tipo == CONFIGURE_REQUEST:
+            configura(connessione, dati)
+            xcb.xcb_flush(connessione)
 
 
 if __name__ == "__main__":
