@@ -37,8 +37,8 @@ sorvanta_valida_desktop() {
 }
 
 # Elements of the metainfo with the AppStream release that introduced them. A validator older
-# than that reports the element as an unknown tag, which is all it can say of it: the file
-# file follows the newer AppStream format, which a newer validator reads cleanly.
+# than that reports the element as an unknown tag, which is all it can say of it:
+# the file follows the newer AppStream format, which a newer validator reads cleanly.
 sorvanta_elementi_appstream=(developer:1.0)
 
 # appstreamcli with the given arguments and nothing to report: status 0 and no issue, but an
