@@ -1,4 +1,5 @@
-// The locale and the runtime folder Qt would fall back to, named before Qt looks for them.
+// The locale and the runtime folder Qt would fall back to, named before Qt looks for them, and
+// the accessibility bus joined from the start.
 #include "table/ambiente_qt.h"
 
 #include <QByteArray>
@@ -51,6 +52,14 @@ void ScegliCartellaRuntime() {
 void PreparaAmbienteQt() {
     ScegliLocale();
     ScegliCartellaRuntime();
+}
+
+void UnisciBusAccessibilita() {
+    if (qgetenv("NO_AT_BRIDGE") == "1" || qgetenv("QT_ACCESSIBILITY") == "0" ||
+        qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
+        return;
+    }
+    setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
 }
 
 } // namespace sorvanta

@@ -11,4 +11,12 @@ namespace sorvanta {
 // of. To be called before Qt's application object is made.
 void PreparaAmbienteQt();
 
+// Joins the accessibility bus from the start, as GTK programs do, so that a screen reader finds
+// the window whenever it starts: Qt by itself joins only when a reader is already on as it
+// starts (ScreenReaderEnabled, on newer Qt also IsEnabled) and never follows a reader turned on
+// later. A person who turned the bridge to assistive technology off, NO_AT_BRIDGE=1 as GTK
+// programs obey or QT_ACCESSIBILITY=0, is obeyed; a choice of Qt's own switch is left as it is.
+// To be called before Qt's application object is made.
+void UnisciBusAccessibilita();
+
 } // namespace sorvanta

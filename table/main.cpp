@@ -60,6 +60,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     sorvanta::PreparaAmbienteQt();
+    sorvanta::UnisciBusAccessibilita();
     // The window names its menu entry: on Wayland its app id is the entry's file name; on X11
     // its class stays "sorvanta", the entry's StartupWMClass, whatever name started the game,
     // and two properties of the window give the entry's id.

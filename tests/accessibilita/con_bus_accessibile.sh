@@ -17,8 +17,6 @@ trap 'rm -rf "$cartella"' EXIT
 mkdir -m 700 "$cartella/runtime"
 export XDG_RUNTIME_DIR=$cartella/runtime
 export QT_QPA_PLATFORM=xcb
-export QT_ACCESSIBILITY=1
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 # Qt only looks for an accessibility bus that is already there: asking the session bus for its
 # address starts it first.

@@ -1,5 +1,6 @@
 // The table window on the game of the seed given as the only argument, shown and active until it
 // is closed: what the test with a real assistive-technology client talks to.
+#include "table/ambiente_qt.h"
 #include "table/frm_sorvanta.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 #include <string>
 
 int main(int argc, char* argv[]) {
+    // As the game joins the accessibility bus, so does the window the clients talk to.
+    sorvanta::UnisciBusAccessibilita();
     QApplication applicazione(argc, argv);
     if (argc != 2) {
         std::fputs("usage: finestra_accessibile seed\n", stderr);

@@ -4,12 +4,15 @@
 
 #include "core/eventi.h"
 #include "core/gioco.h"
+#include "table/ambiente_qt.h"
 #include "table/frm_sorvanta.h"
 #include "table/nome_controllo.h"
 
+#include <QApplication>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <cstdint>
 #include <memory>
@@ -98,3 +101,15 @@ QStringList Differenze(const frmSorvanta& finestra, const Controlli& controlli);
 QStringList DifferenzeGioco(const Gioco& atteso, const Gioco& reale);
 
 } // namespace sorvanta::prova
+
+// The main of a test that talks to the accessibility bus: it joins the bus as the game does,
+// before the application object is made, then runs as QTEST_MAIN would.
+#define SORVANTA_MAIN_ACCESSIBILE(Classe)                                                          \
+    int main(int argc, char* argv[]) {                                                             \
+        sorvanta::UnisciBusAccessibilita();                                                        \
+        QApplication applicazione(argc, argv);                                                     \
+        applicazione.setAttribute(Qt::AA_Use96Dpi, true);                                          \
+        Classe prova;                                                                              \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&prova, argc, argv);                                                   \
+    }

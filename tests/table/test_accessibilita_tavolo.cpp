@@ -516,5 +516,5 @@ class TestAccessibilitaTavolo : public QObject {
     }
 };
 
-QTEST_MAIN(TestAccessibilitaTavolo)
+SORVANTA_MAIN_ACCESSIBILE(TestAccessibilitaTavolo)
 #include "test_accessibilita_tavolo.moc"

@@ -249,5 +249,5 @@ class TestAnnunciTavolo : public QObject {
     }
 };
 
-QTEST_MAIN(TestAnnunciTavolo)
+SORVANTA_MAIN_ACCESSIBILE(TestAnnunciTavolo)
 #include "test_annunci_tavolo.moc"
