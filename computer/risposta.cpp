@@ -10,13 +10,13 @@ std::int16_t Punti(const Partita& partita, std::int16_t k) {
     return partita.PuntiValore[partita.CarteCom[k][1]];
 }
 
-bool Briscola(const Partita& partita, std::int16_t k) {
+bool DiSorvanta(const Partita& partita, std::int16_t k) {
     return partita.CarteCom[k][2] == partita.SemeSorvanta;
 }
 
 // A held plain card without points; an empty slot (value 0, suit 0) never qualifies.
 bool Liscio(const Partita& partita, std::int16_t k) {
-    return Tiene(partita, k) && Punti(partita, k) == 0 && !Briscola(partita, k);
+    return Tiene(partita, k) && Punti(partita, k) == 0 && !DiSorvanta(partita, k);
 }
 
 } // namespace
@@ -64,7 +64,7 @@ void CercaTaglio(const Partita& partita, Decisione& decisione) {
         decisione.Punteggio[k] = 100;
         if (!Tiene(partita, k)) {
             decisione.Punteggio[k] = 1000;
-        } else if (Briscola(partita, k)) {
+        } else if (DiSorvanta(partita, k)) {
             // All worthless trumps score alike, below the Fante.
             decisione.Punteggio[k] = Punti(partita, k) == 0 ? 1 : Punti(partita, k);
             Trovato = 1;
@@ -84,7 +84,7 @@ void CercaMinimo(const Partita& partita, Decisione& decisione) {
             decisione.Punteggio[k] = 1000;
         } else {
             decisione.Punteggio[k] =
-                static_cast<std::int16_t>(Punti(partita, k) + (Briscola(partita, k) ? 4 : 0));
+                static_cast<std::int16_t>(Punti(partita, k) + (DiSorvanta(partita, k) ? 4 : 0));
         }
     }
     SceltaMinima(partita, decisione);
@@ -92,13 +92,13 @@ void CercaMinimo(const Partita& partita, Decisione& decisione) {
 
 void CercaRisposta(const Partita& partita, Decisione& decisione) {
     const std::int16_t PuntiCartaGio = partita.PuntiValore[partita.ValoreGio];
-    const bool briscola = partita.SemeGio == partita.SemeSorvanta;
+    const bool sorvanta = partita.SemeGio == partita.SemeSorvanta;
     // The first sub-strategy always runs and drops the random default; each later one runs only
     // while no slot has been named.
-    if (briscola && PuntiCartaGio < 4) {
+    if (sorvanta && PuntiCartaGio < 4) {
         // Against a low trump the computer never tries to take the trick.
         CercaScarto(partita, decisione);
-    } else if (briscola || PuntiCartaGio < 4) {
+    } else if (sorvanta || PuntiCartaGio < 4) {
         // A high trump and a low plain card: take it in the led suit, else throw.
         CercaPresa(partita, decisione, PuntiCartaGio);
         if (decisione.Scelta == 0) {

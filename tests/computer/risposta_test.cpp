@@ -20,12 +20,12 @@ enum class Sotto { Scarto, Presa, Taglio, Minimo };
 
 // The sub-strategies of each class of card led, in the order they are tried.
 std::vector<Sotto> Sequenza(const Partita& partita) {
-    const bool briscola = partita.SemeGio == partita.SemeSorvanta;
+    const bool sorvanta = partita.SemeGio == partita.SemeSorvanta;
     const bool basso = partita.PuntiValore[partita.ValoreGio] < 4;
-    if (briscola && basso) {
+    if (sorvanta && basso) {
         return {Sotto::Scarto, Sotto::Minimo};
     }
-    if (briscola || basso) {
+    if (sorvanta || basso) {
         return {Sotto::Presa, Sotto::Scarto, Sotto::Minimo};
     }
     return {Sotto::Presa, Sotto::Taglio, Sotto::Scarto, Sotto::Minimo};
@@ -211,14 +211,16 @@ INSTANTIATE_TEST_SUITE_P(
         // the computer cut, and only against a high trump does it try to take with a trump.
         Caso{"CavalloPianoBasso", {Cavallo, Coppe}, {{{Due, Denari}, {Cinque, Spadi}, Vuoto}}, 2},
         Caso{"RePianoAlto", {Re, Coppe}, {{{Due, Denari}, {Cinque, Spadi}, Vuoto}}, 1},
-        Caso{"CavalloBriscolaBasso",
+        Caso{"CavalloSorvantaBasso",
              {Cavallo, Denari},
              {{{Tre, Denari}, {Cinque, Spadi}, Vuoto}},
              2},
-        Caso{"ReBriscolaAlto", {Re, Denari}, {{{Tre, Denari}, {Cinque, Spadi}, Vuoto}}, 1},
+        Caso{"ReSorvantaAlto", {Re, Denari}, {{{Tre, Denari}, {Cinque, Spadi}, Vuoto}}, 1},
         // Three trumps against a low trump: the least p + 4, the Quattro.
-        Caso{
-            "TreBriscole", {Sette, Denari}, {{{Asse, Denari}, {Quattro, Denari}, {Re, Denari}}}, 2},
+        Caso{"TreCarteDiSorvanta",
+             {Sette, Denari},
+             {{{Asse, Denari}, {Quattro, Denari}, {Re, Denari}}},
+             2},
         // A high plain card, no card of its suit and no trump: a worthless plain card if held,
         // the first of two where the cheapest card would be the later one, else the cheapest.
         Caso{

@@ -62,7 +62,7 @@ Partita Esempio1(Carta primo) {
     return partita;
 }
 
-TEST(CercaUscita, EsempioConBriscoleFuori) {
+TEST(CercaUscita, EsempioConSorvantaFuori) {
     const Partita partita = Esempio1({Re, Spadi});
     Conteggio conteggio;
     ContaNonViste(partita, Coppe, conteggio);
@@ -77,7 +77,7 @@ TEST(CercaUscita, EsempioConBriscoleFuori) {
 }
 
 // The Quattro di Denari in place of the Re: two equal least scores, the higher slot is led.
-TEST(CercaUscita, EsempioConBriscoleFuoriQuattroDiDenari) {
+TEST(CercaUscita, EsempioConSorvantaFuoriQuattroDiDenari) {
     const Decisione d = Uscita(Esempio1({Quattro, Denari}), 1);
     EXPECT_EQ(Punteggi(d), (std::array<std::int16_t, 3>{0, 16, 0}));
     EXPECT_EQ(d.Scelta, 3);
@@ -85,7 +85,7 @@ TEST(CercaUscita, EsempioConBriscoleFuoriQuattroDiDenari) {
 
 // Lead of trick 18, trump Bastoni: every trump gone but the Fante the computer holds; the Tre di
 // Denari is in the player's hand.
-TEST(CercaUscita, EsempioSenzaBriscoleFuori) {
+TEST(CercaUscita, EsempioSenzaSorvantaFuori) {
     Partita partita = Posizione(Bastoni, {{{Fante, Bastoni}, {Tre, Spadi}, {Cavallo, Denari}}});
     partita.CarteDaGiocare = 6;
     std::vector<Carta> bastoni = TuttoIlSeme(Bastoni);
@@ -104,7 +104,7 @@ TEST(CercaUscita, EsempioSenzaBriscoleFuori) {
 
 struct Gradino {
     std::string nome;
-    bool briscole_fuori;
+    bool sorvanta_fuori;
     std::vector<Carta> prese;
     std::array<Carta, 3> mano;
     std::array<std::int16_t, 3> punteggi;
@@ -123,14 +123,14 @@ class Gradini : public testing::TestWithParam<Gradino> {};
 TEST_P(Gradini, Punteggio) {
     const Gradino& g = GetParam();
     Partita partita = Posizione(Bastoni, g.mano);
-    if (g.briscole_fuori) {
+    if (g.sorvanta_fuori) {
         partita.CarteDaGiocare = 32;
     } else {
         partita.CarteDaGiocare = 6;
         Prende(partita.PreseGio, TuttoIlSeme(Bastoni));
     }
     Prende(partita.PreseCom, g.prese);
-    ASSERT_EQ(Fuori(partita) != 0, g.briscole_fuori);
+    ASSERT_EQ(Fuori(partita) != 0, g.sorvanta_fuori);
 
     const Decisione d = Uscita(partita);
     EXPECT_EQ(Punteggi(d), g.punteggi);
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {3, 0, 2},
                 2},
         // Trumps out.
-        Gradino{"FiguraSemeFinitoConBriscole",
+        Gradino{"FiguraSemeFinitoConSorvanta",
                 true,
                 SpadiTranne(Re),
                 {{{Re, Spadi}, {Sette, Coppe}, Vuoto}},
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {{{Fante, Spadi}, {Sette, Coppe}, Vuoto}},
                 {-900, 0, 1000},
                 1},
-        Gradino{"LiscioSemeFinitoConBriscole",
+        Gradino{"LiscioSemeFinitoConSorvanta",
                 true,
                 SpadiTranne(Sei),
                 {{{Sei, Spadi}, {Fante, Coppe}, Vuoto}},
@@ -260,14 +260,14 @@ INSTANTIATE_TEST_SUITE_P(
                 {11, 10, 1000},
                 2},
         // The other rungs of the no-trump ladder do not apply while trumps are out.
-        Gradino{"CavalloAsseDueReConBriscole",
+        Gradino{"CavalloAsseDueReConSorvanta",
                 true,
                 {{Asse, Spadi}, {Due, Spadi}, {Re, Spadi}},
                 {{{Cavallo, Spadi}, {Sette, Coppe}, Vuoto}},
                 {3, 0, 1000},
                 2},
         // A plain Asse against two high trumps: 11, 16 and 15.
-        Gradino{"AsseControBriscole",
+        Gradino{"AsseControSorvanta",
                 true,
                 {},
                 {{{Asse, Spadi}, {Asse, Bastoni}, {Tre, Bastoni}}},
@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The face-up trump card, the Sette di Coppe, is the one trump not taken: it is out of the count
 // while the stock lasts (trick 17) and in the player's hand from trick 18 on.
-TEST(CercaUscita, LaBriscolaScopertaFuoriDalConteggio) {
+TEST(CercaUscita, LaSorvantaScopertaFuoriDalConteggio) {
     Partita partita = Posizione(Coppe, {{{Asse, Spadi}, {Due, Bastoni}, Vuoto}});
     std::vector<Carta> coppe = TuttoIlSeme(Coppe);
     coppe.erase(coppe.begin() + (Sette - 1));
@@ -307,7 +307,7 @@ TEST(CercaUscita, LaBriscolaScopertaFuoriDalConteggio) {
 }
 
 // A trump held by the computer at trick 18 is seen: nothing is out once the rest is taken.
-TEST(CercaUscita, LaBriscolaInManoEVista) {
+TEST(CercaUscita, LaSorvantaInManoEVista) {
     Partita partita = Posizione(Coppe, {{{Sette, Coppe}, {Cavallo, Spadi}, Vuoto}});
     std::vector<Carta> coppe = TuttoIlSeme(Coppe);
     coppe.erase(coppe.begin() + (Sette - 1));
