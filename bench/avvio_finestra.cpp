@@ -1,10 +1,13 @@
 // Whole-process start-up of the table window against an empty Qt window of the same size with
-// the same menus: the time from entering main to the first frame painted, and the peak resident
-// memory. Usage: avvio_finestra sorvanta|vuota [seed [screenshot.png]]; with a seed the deal, and
-// so the pictures of the first frame, are the same on every run. Run it many times and compare the
-// medians (bench/misura_avvio.sh does), or count its instructions (bench/conta_istruzioni.sh).
+// the same menus, both joining the accessibility bus as the game does: the time from entering
+// main to the first frame painted, and the peak resident memory. Usage: avvio_finestra
+// sorvanta|vuota [seed [screenshot.png]]; with a seed the deal, and so the pictures of the first
+// frame, are the same on every run. Run it many times and compare the medians
+// (bench/misura_avvio.sh does), or count its instructions (bench/conta_istruzioni.sh).
+#include "table/ambiente_qt.h"
 #include "table/frm_sorvanta.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -23,6 +26,9 @@
 int main(int argc, char** argv) {
     QElapsedTimer orologio;
     orologio.start();
+    // Both windows join the accessibility bus from the start as the game does, so that where a
+    // bus is present each pays for its registration.
+    sorvanta::UnisciBusAccessibilita();
     QApplication app(argc, argv);
     const bool vuota = argc > 1 && std::strcmp(argv[1], "vuota") == 0;
     std::unique_ptr<QMainWindow> finestra;
@@ -53,8 +59,10 @@ int main(int argc, char** argv) {
     clock_gettime(CLOCK_REALTIME, &adesso);
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
-    std::printf("%s %.1f ms %ld kB %lld%09ld\n", vuota ? "vuota" : "sorvanta", millisecondi,
-                uso.ru_maxrss, static_cast<long long>(adesso.tv_sec), adesso.tv_nsec);
+    // Last, whether Qt's bridge had joined an accessibility bus by the first frame.
+    std::printf("%s %.1f ms %ld kB %lld%09ld %d\n", vuota ? "vuota" : "sorvanta", millisecondi,
+                uso.ru_maxrss, static_cast<long long>(adesso.tv_sec), adesso.tv_nsec,
+                QAccessible::isActive() ? 1 : 0);
     if (argc > 3) {
         // A screenshot to look at: the window as the screen shows it, which must be the window
         // painted afresh.

@@ -232,8 +232,9 @@ class AccessibileVista : public QAccessibleWidget {
     }
 };
 
-// A label keeps its text as its name, and is not shown to a reader where the view covers it.
-// The label "computer" is a button, pressed where the mouse could click it.
+// A label keeps its text as its name (a counter with its side before it), and is not shown to a
+// reader where the view covers it. The label "computer" is a button, pressed where the mouse could
+// click it.
 class AccessibileEtichetta : public AccessibilePremibile<EtichettaTavolo> {
   public:
     explicit AccessibileEtichetta(EtichettaTavolo* etichetta)
@@ -241,7 +242,7 @@ class AccessibileEtichetta : public AccessibilePremibile<EtichettaTavolo> {
 
     QString text(QAccessible::Text testo) const override {
         if (testo == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-            return Etichetta_().text();
+            return Etichetta_().NomeAccessibile();
         }
         return QAccessibleWidget::text(testo);
     }

@@ -15,8 +15,10 @@ void PreparaAmbienteQt();
 // the window whenever it starts: Qt by itself joins only when a reader is already on as it
 // starts (ScreenReaderEnabled, on newer Qt also IsEnabled) and never follows a reader turned on
 // later. A person who turned the bridge to assistive technology off, NO_AT_BRIDGE=1 as GTK
-// programs obey or QT_ACCESSIBILITY=0, is obeyed; a choice of Qt's own switch is left as it is.
-// To be called before Qt's application object is made.
+// programs obey or QT_ACCESSIBILITY=0, is obeyed; Qt's own switch,
+// QT_LINUX_ACCESSIBILITY_ALWAYS_ON, already set is left as it is (Qt takes it as on whatever its
+// value, empty or 0 too). Qt reads the switch once, so this is called before Qt's application
+// object is made.
 void UnisciBusAccessibilita();
 
 } // namespace sorvanta

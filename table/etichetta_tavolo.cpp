@@ -37,6 +37,13 @@ EtichettaTavolo::EtichettaTavolo(const QString& nome, QRect rettangolo, const St
     contrastoMinimo_ = grande ? 3.0 : 4.5;
 }
 
+QString EtichettaTavolo::NomeAccessibile() const {
+    if (lato_ == nullptr || text().isEmpty()) {
+        return text();
+    }
+    return lato_->text() + QStringLiteral(": ") + text();
+}
+
 void EtichettaTavolo::Mostra(const Etichetta& etichetta) {
     setText(QString::fromStdString(etichetta.Testo));
     if (etichetta.Colore != colore_) {

@@ -35,6 +35,11 @@ class EtichettaTavolo : public QLabel {
     void Mostra(const Etichetta& etichetta);
     bool Contornata() const { return contornata_; }
 
+    // A counter beside a side's pile is named after the side's own label, its text kept
+    // whole: "computer: 11 punti". Without a side, the name is the text.
+    void NominaConLato(const QLabel* lato) { lato_ = lato; }
+    QString NomeAccessibile() const;
+
     bool Cliccabile() const { return cliccabile_; }
     // Whether a click of the mouse would reach the label now.
     bool PrendeClick() const;
@@ -60,6 +65,7 @@ class EtichettaTavolo : public QLabel {
     bool contornata_ = false;
     bool cliccabile_ = false;
     ClickSinistro click_;
+    const QLabel* lato_ = nullptr;
 };
 
 } // namespace sorvanta

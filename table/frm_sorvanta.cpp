@@ -130,11 +130,13 @@ void frmSorvanta::CreaPosti(QWidget* area, const char* gruppo,
     }
 }
 
-void frmSorvanta::CreaEtichetta(const char* nome, QRect rettangolo, const StileEtichetta& stile,
-                                const Etichetta& record, QWidget* genitore) {
+EtichettaTavolo* frmSorvanta::CreaEtichetta(const char* nome, QRect rettangolo,
+                                            const StileEtichetta& stile, const Etichetta& record,
+                                            QWidget* genitore) {
     auto* etichetta = new EtichettaTavolo(QLatin1String(nome), rettangolo, stile, genitore);
     etichette_.emplace_back(etichetta, &record);
     annunci_.Aggiungi(etichetta);
+    return etichetta;
 }
 
 void frmSorvanta::CreaAreaComputer() {
@@ -151,8 +153,11 @@ void frmSorvanta::CreaAreaComputer() {
 
     CreaPosti(frameC_, "imgCom", {{{360, 24}, {80, 24}, {152, 24}, {224, 24}}}, c.imgCom,
               ClickImgCom);
-    CreaEtichetta("lblComCA", {360, 8, 57, 17}, Contatore, c.lblComCA, frameC_);
-    CreaEtichetta("lblComPU", {360, 112, 57, 17}, Contatore, c.lblComPU, frameC_);
+    // The counters stand beside the pile with no word of whose they are: a reader is told.
+    CreaEtichetta("lblComCA", {360, 8, 57, 17}, Contatore, c.lblComCA, frameC_)
+        ->NominaConLato(lblCom);
+    CreaEtichetta("lblComPU", {360, 112, 57, 17}, Contatore, c.lblComPU, frameC_)
+        ->NominaConLato(lblCom);
     CreaEtichetta("lblComGioca", {0, 0, 81, 41}, Grassetto, c.lblComGioca, frameC_);
 }
 
@@ -164,10 +169,12 @@ void frmSorvanta::CreaAreaGiocatore() {
 
     CreaPosti(frameG_, "imgGio", {{{360, 16}, {80, 16}, {152, 16}, {224, 16}}}, c.imgGio,
               ClickImgGio);
-    CreaEtichetta("lblGio", {80, 104, 201, 33}, {PixelNome, true, Qt::AlignHCenter, false},
-                  c.lblGio, frameG_);
-    CreaEtichetta("lblGioCA", {360, 0, 57, 17}, Contatore, c.lblGioCA, frameG_);
-    CreaEtichetta("lblGioPU", {360, 104, 57, 17}, Contatore, c.lblGioPU, frameG_);
+    auto* lblGio = CreaEtichetta("lblGio", {80, 104, 201, 33},
+                                 {PixelNome, true, Qt::AlignHCenter, false}, c.lblGio, frameG_);
+    CreaEtichetta("lblGioCA", {360, 0, 57, 17}, Contatore, c.lblGioCA, frameG_)
+        ->NominaConLato(lblGio);
+    CreaEtichetta("lblGioPU", {360, 104, 57, 17}, Contatore, c.lblGioPU, frameG_)
+        ->NominaConLato(lblGio);
     CreaEtichetta("lblGioGioca", {0, 40, 81, 41}, Grassetto, c.lblGioGioca, frameG_);
 }
 
@@ -322,6 +329,22 @@ Scena frmSorvanta::ScenaAttuale() const {
     for (int i = 1; i <= 3; ++i) {
         scena.manoGiocatore[std::size_t(i - 1)] = nome(Nome("imgGio", i));
         scena.manoComputer[std::size_t(i - 1)] = nome(Nome("imgCom", i));
+    }
+    // The counters as they read on the table, without the side their names carry.
+    auto testo = [this](const char* oggetto) {
+        const auto* etichetta = findChild<QLabel*>(QLatin1String(oggetto));
+        return etichetta->isHidden() ? QString() : etichetta->text();
+    };
+    scena.carteGiocatore = testo("lblGioCA");
+    scena.puntiGiocatore = testo("lblGioPU");
+    scena.carteComputer = testo("lblComCA");
+    scena.puntiComputer = testo("lblComPU");
+    scena.mazzo = nome(QStringLiteral("img_Carte"));
+    if (!frameCarteUscite_->isHidden()) {
+        scena.vista = frameCarteUscite_->accessibleName();
+    }
+    if (cmdChiudi_ != nullptr) {
+        scena.chiudi = cmdChiudi_->text();
     }
     return scena;
 }

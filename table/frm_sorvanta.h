@@ -61,8 +61,8 @@ class frmSorvanta : public QMainWindow {
     // A side's four card places: 0 its pile of taken cards, 1..3 its hand.
     void CreaPosti(QWidget* area, const char* gruppo, const std::array<QPoint, 4>& posizioni,
                    const std::array<Immagine, 4>& record, void (*click)(Gioco&, std::int16_t));
-    void CreaEtichetta(const char* nome, QRect rettangolo, const StileEtichetta& stile,
-                       const Etichetta& record, QWidget* genitore);
+    EtichettaTavolo* CreaEtichetta(const char* nome, QRect rettangolo, const StileEtichetta& stile,
+                                   const Etichetta& record, QWidget* genitore);
     void CreaCentro();
     // The view's frame, empty, and the controls inside it.
     void CreaCarteUscite();

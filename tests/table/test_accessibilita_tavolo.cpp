@@ -115,6 +115,20 @@ class TestAccessibilitaTavolo : public QObject {
         return figura == FiguraDorso ? QStringLiteral("Carta del computer") : Faccia(figura);
     }
 
+    // A label is named by its text; a counter beside a pile by its side and its text, which
+    // stays as the table shows it.
+    static QString NomeEtichetta(const QLabel& etichetta) {
+        static const std::map<QString, QString> lati = {{QStringLiteral("lblComCA"), "computer"},
+                                                        {QStringLiteral("lblComPU"), "computer"},
+                                                        {QStringLiteral("lblGioCA"), "giocatore"},
+                                                        {QStringLiteral("lblGioPU"), "giocatore"}};
+        const auto lato = lati.find(etichetta.objectName());
+        if (lato == lati.end() || etichetta.text().isEmpty()) {
+            return etichetta.text();
+        }
+        return lato->second + QStringLiteral(": ") + etichetta.text();
+    }
+
     // Every card place, thumbnail, grid and label.
     QList<QObject*> Oggetti() {
         QList<QObject*> oggetti;
@@ -193,7 +207,7 @@ class TestAccessibilitaTavolo : public QObject {
             QAccessibleInterface* i = QAccessible::queryAccessibleInterface(e);
             QVERIFY2(!i->state().invisible == (e->isVisible() && !Coperto(e)),
                      qPrintable(Dove(e->objectName())));
-            QCOMPARE(i->text(QAccessible::Name), e->text());
+            QCOMPARE(i->text(QAccessible::Name), NomeEtichetta(*e));
             // The label "computer" is pressed as it is clicked.
             QVERIFY2(PressioneOfferta(i) == preso(e->objectName()),
                      qPrintable(Dove(e->objectName())));

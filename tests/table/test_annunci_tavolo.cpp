@@ -1,7 +1,9 @@
 // What a screen reader is told away from its focus while whole games are played by mouse: the
-// card each side plays, who takes the trick, the cards each side draws, the result at the end,
-// and a new deal; and nothing for a step that changes none of these. The words are checked
-// against the game's record, not against the window's own reading of its places.
+// card each side plays, who takes the trick, who collects it with its counters, the cards each
+// side draws and what is left to play, a hand turned face up or down, the taken-cards view
+// opened and closed, the result at the end, and a new deal; and nothing for a step that changes
+// none of these. The words are checked against the game's record, not against the window's own
+// reading of its places.
 // Runs where Qt's bridge to assistive technology is active: on a display with an accessibility
 // bus, as CTest starts it.
 #include "supporto_tavolo.h"
@@ -93,8 +95,18 @@ class TestAnnunciTavolo : public QObject {
         return mani;
     }
 
+    // The cards a hand place shows, where the game shows one.
+    static int InMano(const std::array<Immagine, 4>& mano) {
+        int carte = 0;
+        for (int i = 1; i <= 3; ++i) {
+            carte += mano[i].Visible && mano[i].Figura != FiguraNessuna ? 1 : 0;
+        }
+        return carte;
+    }
+
     // The sentences the step must have told, from the record before and after it.
-    QStringList Attese(const Evento& e, const Controlli& prima, const Mani& maniPrima) {
+    QStringList Attese(const Evento& e, const Controlli& prima, const Mani& maniPrima,
+                       std::int16_t mazzoPrima) {
         const Controlli& c = C();
         QStringList attese;
         switch (e.Tipo) {
@@ -111,20 +123,37 @@ class TestAnnunciTavolo : public QObject {
             return attese;
         }
         case TipoEvento::ImgGio:
-            if (e.Indice == 0) {
-                break; // the pile, which opens the view
+            if (e.Indice != 0) { // the pile opens the view
+                attese << QStringLiteral("giocatore gioca ") + Faccia(c.img_Gio.Figura);
             }
-            attese << QStringLiteral("giocatore gioca ") + Faccia(c.img_Gio.Figura);
             break;
         case TipoEvento::ImgCom:
         case TipoEvento::LblCom:
-            if (e.Tipo == TipoEvento::ImgCom && e.Indice == 0) {
-                break;
+            if (e.Tipo == TipoEvento::LblCom || e.Indice != 0) {
+                attese << QStringLiteral("computer gioca ") + Faccia(c.img_Com.Figura);
             }
-            attese << QStringLiteral("computer gioca ") + Faccia(c.img_Com.Figura);
             break;
-        case TipoEvento::ImgCarte: {
+        default:
+            break;
+        }
+        if (c.lblRis.Visible && !prima.lblRis.Visible) {
+            attese << QString::fromStdString(c.lblRis.Testo);
+        }
+        if (e.Tipo == TipoEvento::ImgCarte) {
+            // Who collected the trick: the side whose counters beside its pile were rewritten.
+            for (auto [lato, carte, punti, cartePrima, puntiPrima] :
+                 {std::tuple{"computer", &c.lblComCA, &c.lblComPU, &prima.lblComCA,
+                             &prima.lblComPU},
+                  std::tuple{"giocatore", &c.lblGioCA, &c.lblGioPU, &prima.lblGioCA,
+                             &prima.lblGioPU}}) {
+                if (*carte != *cartePrima || *punti != *puntiPrima) {
+                    attese << QStringLiteral("%1 raccoglie la 'mano': %2, %3")
+                                  .arg(QLatin1String(lato), QString::fromStdString(carte->Testo),
+                                       QString::fromStdString(punti->Testo));
+                }
+            }
             const Mani dopo = ManiViste();
+            bool pescate = false;
             for (auto [lato, primaLato, dopoLato] :
                  {std::tuple{"computer", &maniPrima.computer, &dopo.computer},
                   std::tuple{"giocatore", &maniPrima.giocatore, &dopo.giocatore}}) {
@@ -134,19 +163,46 @@ class TestAnnunciTavolo : public QObject {
                             QLatin1String(lato) == QLatin1String("computer") ? c.imgCom : c.imgGio;
                         attese << QLatin1String(lato) + QStringLiteral(" pesca ") +
                                       Carta(mano[int(i) + 1].Figura);
+                        pescate = true;
                     }
                 }
             }
-            break;
+            // What is left to play: the stock while it lasts, then the hands.
+            if (mazzoPrima > 0) {
+                attese << QStringLiteral("MAZZO - %1 carte").arg(F().gioco().partita.CarteMazzo);
+            }
+            const int computer = InMano(c.imgCom);
+            const int giocatore = InMano(c.imgGio);
+            if (!pescate && computer + giocatore > 0) {
+                auto carte = [](int n) {
+                    return n == 1 ? QStringLiteral("1 carta") : QStringLiteral("%1 carte").arg(n);
+                };
+                attese << QStringLiteral("in mano: computer %1, giocatore %2")
+                              .arg(carte(computer), carte(giocatore));
+            }
         }
-        default:
-            break;
+        // A hand turned face up or down by the options is told whole, the view open or not.
+        bool girata = false;
+        QStringList mano;
+        for (int i = 1; i <= 3; ++i) {
+            const Immagine& ora = c.imgCom[i];
+            const Immagine& allora = prima.imgCom[i];
+            if (ora.Visible && ora.Figura != FiguraNessuna) {
+                mano << Carta(ora.Figura);
+                girata = girata || (allora.Visible && allora.Figura != FiguraNessuna &&
+                                    allora.Figura != ora.Figura);
+            }
         }
-        if (c.lblRis.Visible && !prima.lblRis.Visible) {
-            attese << QString::fromStdString(c.lblRis.Testo);
+        if (girata) {
+            attese << QStringLiteral("computer: ") + mano.join(QStringLiteral(", "));
         }
         if (c.lblRisTot.Visible && !prima.lblRisTot.Visible) {
             attese << QString::fromStdString(c.lblRisTot.Testo);
+        }
+        if (c.frameCarteUscite.Visible != prima.frameCarteUscite.Visible) {
+            attese << (c.frameCarteUscite.Visible
+                           ? QStringLiteral("Carte acquisite dal COMPUTER e dal GIOCATORE")
+                           : QStringLiteral("CHIUDI"));
         }
         return attese;
     }
@@ -154,11 +210,12 @@ class TestAnnunciTavolo : public QObject {
     void Fai(const Evento& e, const std::function<void()>& passo) {
         const Controlli prima = C();
         const Mani maniPrima = ManiViste();
+        const std::int16_t mazzoPrima = F().gioco().partita.CarteMazzo;
         Registro() = {};
         passo();
         Esegui(t_->gemello, e);
         const QString dove = NomeControllo(e);
-        const QStringList attese = Attese(e, prima, maniPrima);
+        const QStringList attese = Attese(e, prima, maniPrima, mazzoPrima);
         QVERIFY2(!Registro().lasciatoEsposto, qPrintable(dove));
         if (attese.isEmpty()) {
             QVERIFY2(Registro().parole.isEmpty(),
@@ -177,8 +234,8 @@ class TestAnnunciTavolo : public QObject {
     void Gioca(std::mt19937& caso) {
         while (!Finita() && !QTest::currentTestFailed()) {
             if (caso() % 10 == 0) {
-                // An option now and then: the computer's hand turned face up or down, the
-                // reply by hand or not, which tell no news.
+                // An option now and then: the computer's hand turned face up or down, told as
+                // a hand, the reply by hand or not, which tells no news.
                 static const std::pair<const char*, TipoEvento> opzioni[] = {
                     {"mnuOpzioniScoperte", TipoEvento::Scoperte},
                     {"mnuOpzioniCoperte", TipoEvento::Coperte},
