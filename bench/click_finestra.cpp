@@ -4,7 +4,7 @@
 // the time is the manual time of each iteration, offscreen.
 #include "core/eventi.h"
 #include "table/frm_sorvanta.h"
-#include "table/nome_controllo.h"
+#include "table/lettore/nome_controllo.h"
 
 #include <QAction>
 #include <QApplication>

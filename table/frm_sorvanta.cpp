@@ -1,11 +1,11 @@
 // The table window: every control at its place in its panel, the menus, and the event routing.
 #include "table/frm_sorvanta.h"
 
-#include "table/accessibilita.h"
 #include "table/caratteri.h"
 #include "table/etichetta_tavolo.h"
 #include "table/figure.h"
 #include "table/informazioni.h"
+#include "table/lettore/accessibilita.h"
 #include "table/miniatura.h"
 #include "table/posizione_finestra.h"
 #include "table/posto_carta.h"

@@ -4,9 +4,9 @@
 
 #include "core/gioco.h"
 #include "core/nomi_posti.h"
-#include "table/accessibilita.h"
-#include "table/annuncio.h"
-#include "table/cronaca.h"
+#include "table/lettore/accessibilita.h"
+#include "table/lettore/annuncio.h"
+#include "table/lettore/cronaca.h"
 
 #include <QMainWindow>
 #include <QMargins>

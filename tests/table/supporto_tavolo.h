@@ -6,7 +6,7 @@
 #include "core/gioco.h"
 #include "table/ambiente_qt.h"
 #include "table/frm_sorvanta.h"
-#include "table/nome_controllo.h"
+#include "table/lettore/nome_controllo.h"
 
 #include <QApplication>
 #include <QPoint>

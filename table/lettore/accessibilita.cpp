@@ -1,11 +1,11 @@
 // The interfaces of the table's widgets for assistive technology, found through one factory.
-#include "table/accessibilita.h"
+#include "table/lettore/accessibilita.h"
 
-#include "table/annuncio.h"
 #include "table/etichetta_tavolo.h"
+#include "table/lettore/annuncio.h"
+#include "table/lettore/stato_visibile_atspi.h"
 #include "table/miniatura.h"
 #include "table/posto_carta.h"
-#include "table/stato_visibile_atspi.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "table/nome_controllo.h"
+#include "table/lettore/nome_controllo.h"
 
 namespace sorvanta {
 

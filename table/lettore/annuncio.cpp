@@ -1,6 +1,6 @@
 // The notification is a child of the window for assistive technology, but not among the
 // window's children: it is never part of what a reader reviews on the table.
-#include "table/annuncio.h"
+#include "table/lettore/annuncio.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>

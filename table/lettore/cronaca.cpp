@@ -1,5 +1,5 @@
 // One sentence for each place whose story changed, in the order a person sees them happen.
-#include "table/cronaca.h"
+#include "table/lettore/cronaca.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 // The signal is the bridge's own StateChanged, as at-spi2 reads it: the state's name, the new
 // value, a second detail, the object as the event's data, and the application's root.
-#include "table/stato_visibile_atspi.h"
+#include "table/lettore/stato_visibile_atspi.h"
 
 #include <QAccessible>
 #include <QDBusArgument>
