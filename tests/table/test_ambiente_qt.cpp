@@ -1,0 +1,160 @@
+// What the game names for Qt before Qt starts: the locale only when the environment names none at
+// all, and as the runtime folder only a folder that is the user's own and no one else's. Each case
+// starts from an environment with none of the variables concerned, the temporary folder one of
+// this test's own.
+#include "table/ambiente_qt.h"
+
+#include <QByteArray>
+#include <QTest>
+
+#include <cstdlib>
+#include <filesystem>
+#include <pwd.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace sorvanta;
+
+namespace {
+
+const char* const VariabiliLocale[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+
+// Set, or unset when null.
+void Imposta(const char* variabile, const char* valore) {
+    if (valore != nullptr) {
+        setenv(variabile, valore, 1);
+    } else {
+        unsetenv(variabile);
+    }
+}
+
+QByteArray Valore(const char* variabile) {
+    const char* valore = std::getenv(variabile);
+    return valore != nullptr ? QByteArray(valore) : QByteArray("(unset)");
+}
+
+} // namespace
+
+class TestAmbienteQt : public QObject {
+    Q_OBJECT
+
+    std::string temporanea_;
+    std::string cartella_;
+
+  private slots:
+    void init() {
+        for (const char* v : VariabiliLocale) {
+            unsetenv(v);
+        }
+        unsetenv("XDG_RUNTIME_DIR");
+        char modello[] = "/tmp/sorvanta-ambiente.XXXXXX";
+        QVERIFY(mkdtemp(modello) != nullptr);
+        temporanea_ = modello;
+        setenv("TMPDIR", modello, 1);
+        // The folder Qt would fall back to: runtime-<user name>, or the number of a user with none.
+        const passwd* voce = getpwuid(geteuid());
+        cartella_ = temporanea_ + "/runtime-" +
+                    (voce != nullptr ? std::string(voce->pw_name) : std::to_string(geteuid()));
+    }
+    void cleanup() {
+        std::filesystem::remove_all(temporanea_);
+        unsetenv("TMPDIR");
+    }
+
+    // A locale named by any one of the three variables is the person's: LC_CTYPE is left as it
+    // is. Only with all three unset or empty are the characters taken as UTF-8.
+    void locale_data() {
+        QTest::addColumn<QByteArray>("lcAll");
+        QTest::addColumn<QByteArray>("lcCtype");
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<QByteArray>("atteso");
+        const QByteArray nulla; // null: unset
+        QTest::newRow("none") << nulla << nulla << nulla << QByteArray("C.UTF-8");
+        QTest::newRow("all empty") << QByteArray("") << QByteArray("") << QByteArray("")
+                                   << QByteArray("C.UTF-8");
+        QTest::newRow("LANG alone") << nulla << nulla << QByteArray("it_IT.UTF-8")
+                                    << QByteArray("(unset)");
+        QTest::newRow("LANG=C alone") << nulla << nulla << QByteArray("C") << QByteArray("(unset)");
+        QTest::newRow("LC_ALL alone") << QByteArray("it_IT.UTF-8") << nulla << nulla
+                                      << QByteArray("(unset)");
+        QTest::newRow("LC_CTYPE alone") << nulla << QByteArray("it_IT.ISO-8859-1") << nulla
+                                        << QByteArray("it_IT.ISO-8859-1");
+        QTest::newRow("LANG, LC_ALL empty") << QByteArray("") << nulla << QByteArray("it_IT.UTF-8")
+                                            << QByteArray("(unset)");
+    }
+    void locale() {
+        QFETCH(QByteArray, lcAll);
+        QFETCH(QByteArray, lcCtype);
+        QFETCH(QByteArray, lang);
+        QFETCH(QByteArray, atteso);
+        Imposta("LC_ALL", lcAll.isNull() ? nullptr : lcAll.constData());
+        Imposta("LC_CTYPE", lcCtype.isNull() ? nullptr : lcCtype.constData());
+        Imposta("LANG", lang.isNull() ? nullptr : lang.constData());
+        PreparaAmbienteQt();
+        QCOMPARE(Valore("LC_CTYPE"), atteso);
+        QCOMPARE(Valore("LANG"), lang.isNull() ? QByteArray("(unset)") : lang);
+        QCOMPARE(Valore("LC_ALL"), lcAll.isNull() ? QByteArray("(unset)") : lcAll);
+    }
+
+    // A runtime folder already named is kept; otherwise the game's own is made, private.
+    void cartella_propria() {
+        setenv("XDG_RUNTIME_DIR", "/run/user/altrove", 1);
+        PreparaAmbienteQt();
+        QCOMPARE(Valore("XDG_RUNTIME_DIR"), QByteArray("/run/user/altrove"));
+        QVERIFY(!std::filesystem::exists(cartella_));
+
+        unsetenv("XDG_RUNTIME_DIR");
+        PreparaAmbienteQt();
+        QCOMPARE(Valore("XDG_RUNTIME_DIR"), QByteArray(cartella_.c_str()));
+        struct stat stato {};
+        QCOMPARE(lstat(cartella_.c_str(), &stato), 0);
+        QCOMPARE(stato.st_mode & 07777, mode_t{0700});
+        QCOMPARE(stato.st_uid, geteuid());
+        // Named again on the next start, the folder being there already.
+        unsetenv("XDG_RUNTIME_DIR");
+        PreparaAmbienteQt();
+        QCOMPARE(Valore("XDG_RUNTIME_DIR"), QByteArray(cartella_.c_str()));
+    }
+
+    // A folder of that name that is not the user's alone is never named: open to others, a link
+    // to the user's own private folder, a plain file.
+    void cartella_non_propria_data() {
+        QTest::addColumn<QString>("caso");
+        QTest::newRow("mode 0755") << QStringLiteral("0755");
+        QTest::newRow("mode 0770") << QStringLiteral("0770");
+        QTest::newRow("mode 0777 sticky") << QStringLiteral("1777");
+        QTest::newRow("link to a private folder") << QStringLiteral("link");
+        QTest::newRow("a file") << QStringLiteral("file");
+    }
+    void cartella_non_propria() {
+        QFETCH(QString, caso);
+        if (caso == QLatin1String("link")) {
+            const std::string privata = temporanea_ + "/privata";
+            QCOMPARE(mkdir(privata.c_str(), 0700), 0);
+            QCOMPARE(symlink(privata.c_str(), cartella_.c_str()), 0);
+        } else if (caso == QLatin1String("file")) {
+            QCOMPARE(mknod(cartella_.c_str(), S_IFREG | 0700, 0), 0);
+        } else {
+            QCOMPARE(mkdir(cartella_.c_str(), 0700), 0);
+            QCOMPARE(chmod(cartella_.c_str(), mode_t(caso.toUInt(nullptr, 8))), 0);
+        }
+        PreparaAmbienteQt();
+        QCOMPARE(Valore("XDG_RUNTIME_DIR"), QByteArray("(unset)"));
+    }
+
+    // A private folder of that name that another user made first. Only root can make one for
+    // another user; CTest runs this case alone too, and counts it skipped for anyone else.
+    void cartella_di_altri() {
+        if (geteuid() != 0) {
+            QSKIP("only root can give a folder to another user");
+        }
+        QCOMPARE(mkdir(cartella_.c_str(), 0700), 0);
+        QCOMPARE(chown(cartella_.c_str(), 65534, 65534), 0);
+        PreparaAmbienteQt();
+        QCOMPARE(Valore("XDG_RUNTIME_DIR"), QByteArray("(unset)"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestAmbienteQt)
+#include "test_ambiente_qt.moc"
