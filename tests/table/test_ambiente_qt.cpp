@@ -71,17 +71,17 @@ class TestAmbienteQt : public QObject {
         QTest::addColumn<QByteArray>("atteso");
         const QByteArray nulla; // null: unset
         QTest::newRow("none") << nulla << nulla << nulla << QByteArray("C.UTF-8");
-        QTest::newRow("all empty") << QByteArray("") << QByteArray("") << QByteArray("")
-                                   << QByteArray("C.UTF-8");
-        QTest::newRow("LANG alone") << nulla << nulla << QByteArray("it_IT.UTF-8")
-                                    << QByteArray("(unset)");
+        QTest::newRow("all empty")
+            << QByteArray("") << QByteArray("") << QByteArray("") << QByteArray("C.UTF-8");
+        QTest::newRow("LANG alone")
+            << nulla << nulla << QByteArray("it_IT.UTF-8") << QByteArray("(unset)");
         QTest::newRow("LANG=C alone") << nulla << nulla << QByteArray("C") << QByteArray("(unset)");
-        QTest::newRow("LC_ALL alone") << QByteArray("it_IT.UTF-8") << nulla << nulla
-                                      << QByteArray("(unset)");
-        QTest::newRow("LC_CTYPE alone") << nulla << QByteArray("it_IT.ISO-8859-1") << nulla
-                                        << QByteArray("it_IT.ISO-8859-1");
-        QTest::newRow("LANG, LC_ALL empty") << QByteArray("") << nulla << QByteArray("it_IT.UTF-8")
-                                            << QByteArray("(unset)");
+        QTest::newRow("LC_ALL alone")
+            << QByteArray("it_IT.UTF-8") << nulla << nulla << QByteArray("(unset)");
+        QTest::newRow("LC_CTYPE alone")
+            << nulla << QByteArray("it_IT.ISO-8859-1") << nulla << QByteArray("it_IT.ISO-8859-1");
+        QTest::newRow("LANG, LC_ALL empty")
+            << QByteArray("") << nulla << QByteArray("it_IT.UTF-8") << QByteArray("(unset)");
     }
     void locale() {
         QFETCH(QByteArray, lcAll);
