@@ -99,9 +99,10 @@ exec env -i PATH=\"\$PATH\" \"\$@\""
 # cmake: a configure writes the -D settings into the cache over the old ones, and build.ninja;
 # a build leaves a game that writes down its arguments.
 scrivi_finto "$bin/cmake" "echo \"cmake \$*\" >>'$chiamate'
+echo \"PATH of cmake: \${PATH:-}\" >>'$chiamate'
 if [ \"\$1\" = --build ]; then
     mkdir -p \"\$2/table\"
-    printf '#!/bin/sh\necho sorvanta \"\$@\" >>\"%s\"\n' '$chiamate' >\"\$2/table/sorvanta\"
+    printf '#!/bin/sh\necho sorvanta \"\$@\" >>\"%s\"\necho \"PATH of sorvanta: \${PATH:-}\" >>\"%s\"\n' '$chiamate' '$chiamate' >\"\$2/table/sorvanta\"
     chmod 755 \"\$2/table/sorvanta\"
     exit 0
 fi
@@ -117,7 +118,8 @@ for a in \"\$@\"; do
     rm \"\$cartella/cache\"
 done
 touch \"\$cartella/build.ninja\""
-scrivi_finto "$bin/ctest" "echo \"ctest \$*\" >>'$chiamate'"
+scrivi_finto "$bin/ctest" "echo \"ctest \$*\" >>'$chiamate'
+echo \"PATH of ctest: \${PATH:-}\" >>'$chiamate'"
 # For the root's cases when the tests run as an ordinary user: an id that says 0.
 scrivi_finto "$sabbia/radice/id" "if [ \"\$1\" = -u ]; then echo 0; else exec '$(command -v id)' \"\$@\"; fi"
 con_sudo() { scrivi_finto "$bin/sudo" "$finto_sudo"; }
@@ -432,4 +434,29 @@ for passo in "./run|OFF" "./run|" "./test|ON" "./test|" "./run|OFF" "./run|" "ro
             sorvanta_fallito "$comando: built or ran $(racconto)"
     fi
 done
-echo "set-up: packages, display, build folder and configure as a newcomer meets them"
+# --- PATH, under env -i ---
+
+# With no PATH in the environment, bash makes up one of its own that it does not pass on: the
+# set-up must, or cmake and the game start with none. Here the PATH that bash holds unexported,
+# as under env -i, is the fakes' one, set through BASH_ENV; each fake writes down the PATH it
+# was started with.
+pacchetti
+printf 'PATH=%s\n' "$bin" >"$sabbia/percorso"
+ambiente=(DISPLAY=:0 "SORVANTA_BUILD=$sabbia/percorso_build")
+for comando in ./run ./test; do
+    : >"$chiamate"
+    stato=0
+    (cd "$clone" && "${come_utente[@]}" env -i BASH_ENV="$sabbia/percorso" HOME="$casa" \
+        "${ambiente[@]}" "$comando") >"$uscita" 2>"$errori" </dev/null || stato=$?
+    [ "$stato" -eq 0 ] || sorvanta_fallito "$comando with PATH unexported: $(racconto)"
+    avviati=(cmake)
+    if [ "$comando" = ./run ]; then avviati+=(sorvanta); else avviati+=(ctest); fi
+    for avviato in "${avviati[@]}"; do
+        chiamato "PATH of $avviato: " ||
+            sorvanta_fallito "$comando with PATH unexported: $avviato not started: $(racconto)"
+        ! grep "^PATH of $avviato: " "$chiamate" | grep -vqxF "PATH of $avviato: $bin" ||
+            sorvanta_fallito "$comando with PATH unexported: $avviato was not given it: $(racconto)"
+    done
+done
+
+echo "set-up: packages, display, build folder, configure and PATH as a newcomer meets them"
