@@ -282,12 +282,18 @@ class Partita:
         """The command that starts a program in a process namespace of its own, where it sees
         only itself and what it starts, or None where the system allows none. As root, one
         without a user namespace first: a chroot refuses a user namespace even to root."""
-        modi = [["--user", "--map-current-user"]]
+        coda = ["--pid", "--fork", "--kill-child=SIGTERM"]
+        modi = [["unshare", "--user", "--map-current-user", "--mount-proc", *coda]]
         if os.geteuid() == 0:
-            modi.insert(0, [])
-        for modo in modi:
-            separata = ["unshare", *modo, "--pid", "--fork", "--mount-proc",
-                        "--kill-child=SIGTERM"]
+            modi[:0] = [
+                ["unshare", "--mount-proc", *coda],
+                # In a chroot whose root is no mount point, unshare cannot make the root's
+                # mounts private: only /proc, a mount point of its own, is made so, and a
+                # fresh proc mounted there.
+                ["unshare", "--mount", "--propagation", "unchanged", *coda, "sh", "-c",
+                 'mount --make-rprivate /proc && mount -t proc proc /proc && exec "$@"', "sh"],
+            ]
+        for separata in modi:
             if subprocess.run(separata + ["true"], capture_output=True).returncode == 0:
                 return separata
         return None
@@ -349,13 +355,21 @@ class Partita:
 
         def accendi():
             if accensione == "interruttore":
-                subprocess.run(
-                    ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                     "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
-                     "string:org.a11y.Status", "string:ScreenReaderEnabled",
-                     "variant:boolean:true"],
-                    check=True, stdout=subprocess.DEVNULL,
-                )
+                # The property a desktop's switch sets; at-spi2-core 2.62 has only IsEnabled.
+                for nome in ("ScreenReaderEnabled", "IsEnabled"):
+                    impostata = subprocess.run(
+                        ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                         "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                         "string:org.a11y.Status", f"string:{nome}", "variant:boolean:true"],
+                        capture_output=True, text=True,
+                    )
+                    if impostata.returncode == 0:
+                        print(f"org.a11y.Status {nome} set true")
+                        break
+                    if "InvalidArgs" not in impostata.stderr:
+                        raise SystemExit(f"the switch could not be set: {impostata.stderr}")
+                else:
+                    raise SystemExit("org.a11y.Status has no switch to set")
             self.avvia_orca(log)
 
         if avvio == "prima":
