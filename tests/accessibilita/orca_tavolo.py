@@ -169,6 +169,29 @@ def clic(riga):
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
 
 
+def ferma(pid, attesa=10.0):
+    """Asks a process to end, and kills it if it has not ended in time."""
+    try:
+        os.kill(pid, signal.SIGTERM)
+        fine = time.monotonic() + attesa
+        while time.monotonic() < fine:
+            os.kill(pid, 0)
+            if stato_processo(pid) == "Z":
+                return
+            time.sleep(0.05)
+        os.kill(pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+
+
+def stato_processo(pid):
+    try:
+        with open(f"/proc/{pid}/stat", encoding="utf-8") as f:
+            return f.read().rsplit(")", 1)[1].split()[0]
+    except (OSError, IndexError):
+        return "X"
+
+
 def altre_orca():
     """The other Orca processes of this user, as Orca itself finds them."""
     trovate = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
@@ -282,7 +305,7 @@ class Partita:
         """The command that starts a program in a process namespace of its own, where it sees
         only itself and what it starts, or None where the system allows none. As root, one
         without a user namespace first: a chroot refuses a user namespace even to root."""
-        coda = ["--pid", "--fork", "--kill-child=SIGTERM"]
+        coda = ["--pid", "--fork", "--kill-child=SIGKILL"]
         modi = [["unshare", "--user", "--map-current-user", "--mount-proc", *coda]]
         if os.geteuid() == 0:
             modi[:0] = [
@@ -400,12 +423,14 @@ class Partita:
     def ferma_tutto(self):
         for processo in reversed(self.processi):
             if processo.poll() is None:
-                processo.send_signal(signal.SIGTERM)
-                try:
-                    processo.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    processo.kill()
-                    processo.wait()
+                # Orca, asked to stop, may say "Screen reader off." and then wait on a bus
+                # that is going away: whatever does not end in time is killed, also an Orca
+                # inside a namespace, which the namespace's unshare only waits for.
+                figli = subprocess.run(["pgrep", "-P", str(processo.pid)],
+                                       capture_output=True, text=True).stdout.split()
+                for figlio in [int(f) for f in figli] + [processo.pid]:
+                    ferma(figlio)
+                processo.wait()
 
     # What the window shows.
 
