@@ -12,7 +12,7 @@ flat review there line by line (KP_7, KP_9) and word by word (KP_5, KP_6), heari
 clicks with Orca's left click (KP_Divide); flat review goes off again (KP_Subtract). Keys go by
 key code, each held about 0.1 s (tastiera_x).
 
-After every click the game must answer in words within three seconds: the card the player
+After every click the game must answer in words, within TEMPO_VOCE: the card the player
 played, the card the computer played, who took the trick, and, at the stock, who collected the
 trick: the cards drawn while the stock lasts, and something said by the game also after the last
 refill. The hand the player hears reviewed must be the hand it heard dealt, drawn and played.
@@ -98,6 +98,7 @@ class PartitaIntera(Partita):
         mano = None  # the player's hand as heard: dealt, drawn, played
         prese = 0
         risultati = []
+        giocate = 0  # the cards of the trick on the table, as heard
         for _ in range(PASSI):
             linee = self.linee()
             self.trascrizione.append(("flat review", linee, None))
@@ -115,17 +116,24 @@ class PartitaIntera(Partita):
                           f"trick {prese + 1}: flat review reads the hand {riviste}, "
                           f"Orca said it is {mano}")
             mano = list(riviste)
+            # With the second card of a trick, who took it must be said too.
+            def con_presa(d, frase, seconda=giocate == 1):
+                return contiene(d, [frase]) and (
+                    not seconda or re.search(r"la mano è del (COMPUTER|GIOCATORE)", unite(d)))
+
             if any("Cliccare sulla carta da giocare" in t for t in testo):
                 carta = riviste[0]
                 dette = self.clicca(
                     linee, fondo - 1, carta, f"trick {prese + 1}: the player plays {carta}",
-                    lambda d, c=carta: contiene(d, ["giocatore gioca " + c]))
+                    lambda d, c=carta: con_presa(d, "giocatore gioca " + c))
                 mano.remove(carta)
+                giocate += 1
             elif any("Cliccare su computer per giocare" in t for t in testo):
                 indice = testo.index("computer")
                 dette = self.clicca(linee, indice, "computer",
                                     f"trick {prese + 1}: the computer plays",
-                                    lambda d: contiene(d, ["computer gioca"]))
+                                    lambda d: con_presa(d, "computer gioca"))
+                giocate += 1
             elif any("Cliccare per continuare" in t for t in testo):
                 indice = next(i for i, t in enumerate(testo) if "MAZZO" in t.split())
                 lato = risultati[-1] if risultati else "?"
@@ -133,6 +141,7 @@ class PartitaIntera(Partita):
                 dette = self.clicca(
                     linee, indice, "MAZZO", f"trick {prese}: the {lato.lower()} collects it",
                     lambda d, l=lato: l.lower() in unite(d).lower().split())
+                giocate = 0
                 for frase in unite(dette).split("giocatore pesca ")[1:]:
                     pescata = CARTE.match(frase)
                     if pescata:

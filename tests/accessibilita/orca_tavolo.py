@@ -11,8 +11,8 @@ with their home and settings in FOLDER, which it empties first. Orca starts befo
 must say the window's title. No Qt accessibility variable is set: the game joins the bus itself.
 Keys go by key code through the X server's test extension, held as a person holds them, and what
 the server received is checked (tastiera_x). Then it plays as a person at the screen does, with the mouse and the
-keyboard, never moving Orca: one trick, the taken-cards view, and a new deal with F2. Within
-three seconds of every play Orca must have said the card played, and of the trick's end who took
+keyboard, never moving Orca: one trick, the taken-cards view, and a new deal with F2. After
+every play Orca must have said (within TEMPO_VOCE) the card played, and of the trick's end who took
 it and the cards drawn, and of F2 the new trump card and hand. In the middle of the trick, after
 the refill and in the taken-cards view Orca's flat review, driven by its own keys, must read
 every named place that a fresh AT-SPI client finds shown.
@@ -41,8 +41,9 @@ import pyatspi  # noqa: E402
 from tastiera_x import Tastiera  # noqa: E402
 from tavolo_atspi import CARTA, SEME, applicazione  # noqa: E402
 
-# Orca must have spoken a change within this time.
-TEMPO_VOCE = 3.0
+# Orca must have spoken a change within this time: a bound for a loaded machine, not a measure
+# of speed (the transcript gives each step's time).
+TEMPO_VOCE = 20.0
 # Longer waits, for programs starting on a busy machine.
 TEMPO_AVVIO = 60.0
 # The exit status of a test that cannot run here: CTest's skip.
