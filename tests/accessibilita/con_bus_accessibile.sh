@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs a command where Qt's bridge to assistive technology comes up: on a virtual X display of
-# its own, with a private session bus and, on it, the accessibility bus that at-spi2-core's
-# launcher starts, all gone when the command ends.
+# Runs a command where a screen reader meets a program as on a desktop: on a virtual X display of
+# its own with a window manager, a private session bus and, on it, the accessibility bus that
+# at-spi2-core's launcher starts, all gone when the command ends. The command's exit status is
+# passed on, also a test's skip.
 set -euo pipefail
 
 if [ $# -eq 0 ]; then
@@ -18,11 +19,33 @@ mkdir -m 700 "$cartella/runtime"
 export XDG_RUNTIME_DIR=$cartella/runtime
 export QT_QPA_PLATFORM=xcb
 
+# A window manager, as on a desktop: it gives the focus to the window that opens, so that the
+# X focus is a window and not PointerRoot, and at-spi's key grabs for the screen reader succeed.
+# Its settings are the package's own, not the user's, and its cache is ours.
+mkdir "$cartella/cache"
 # Qt only looks for an accessibility bus that is already there: asking the session bus for its
 # address starts it first.
 stato=0
 "$(dirname "$0")/../con_schermo.sh" 1024x768x24 dbus-run-session -- bash -c '
+    set -euo pipefail
     dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress >/dev/null
-    "$@"' bash "$@" || stato=$?
+    XDG_CACHE_HOME=$0 openbox --config-file /etc/xdg/openbox/rc.xml >"$0/openbox.log" 2>&1 &
+    gestore=$!
+    trap "kill $gestore 2>/dev/null || true; wait $gestore 2>/dev/null || true" EXIT
+    # The window manager is there once it names its check window on the root window.
+    for _ in $(seq 600); do
+        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+            break
+        fi
+        kill -0 "$gestore" 2>/dev/null || { cat "$0/openbox.log" >&2; exit 1; }
+        sleep 0.1
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || {
+        echo "openbox did not start" >&2
+        exit 1
+    }
+    stato=0
+    "$@" || stato=$?
+    exit "$stato"' "$cartella/cache" "$@" || stato=$?
 exit "$stato"

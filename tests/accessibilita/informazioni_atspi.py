@@ -99,7 +99,7 @@ class Prova:
         if evento.type.startswith("window:activate"):
             self.attivati.append(evento.source)
 
-    def attendi(self, condizione, limite=5.0):
+    def attendi(self, condizione, limite=30.0):
         """Yields to the event loop until the condition holds or the time runs out; leaves in
         self.esito whether it held."""
         fine = time.monotonic() + limite
@@ -126,6 +126,9 @@ class Prova:
             if f.getRole() != pyatspi.ROLE_MENU_BAR
             for o in [f, *discendenti(f)]
         ]
+
+    def attivo(self):
+        return stati(self.tavolo()).contains(pyatspi.STATE_ACTIVE)
 
     def voce(self, nome):
         barra = next(f for f in figli(self.tavolo()) if f.getRole() == pyatspi.ROLE_MENU_BAR)
@@ -173,7 +176,10 @@ class Prova:
 
     def prova(self):
         self.app = applicazione()
-        yield from self.pausa(1.0)
+        # The window manager gives the new window the focus, and the deal offers the hand.
+        yield from self.attendi(self.attivo, 60.0)
+        self.verifica(self.esito, "the table's window never became active")
+        yield from self.attendi(lambda: len([o for o in self.premibili() if CARTA.match(o.name)]) == 3, 60.0)
         mano = [o for o in self.premibili() if CARTA.match(o.name)]
         if not self.verifica(len(mano) == 3, f"the hand offers {[o.name for o in mano]}"):
             return
@@ -217,6 +223,9 @@ class Prova:
         self.verifica(self.esito, "OK did not close the box")
         yield from self.attendi(lambda: len(self.premibili()) >= 3)
         self.verifica(self.esito, "after the box the hand does not offer its press")
+        # The table's window takes clicks again only once it is the active window again.
+        yield from self.attendi(self.attivo, 60.0)
+        self.verifica(self.esito, "after the box the table's window is not active again")
 
         # An open menu takes the click outside it, which only closes it.
         for menu in ("Opzioni", "File"):
@@ -232,6 +241,8 @@ class Prova:
             self.verifica(self.esito, f"a click outside the menu {menu} did not close it")
             yield from self.attendi(lambda: len(self.premibili()) >= 3)
             self.verifica(self.esito, f"after the menu {menu} the hand does not offer its press")
+            yield from self.attendi(self.attivo)
+            self.verifica(self.esito, f"after the menu {menu} the table's window is not active")
 
         # With nothing above it, the same click plays the card.
         self.verifica(self.aspetto() == prima, "the table changed before the free click")

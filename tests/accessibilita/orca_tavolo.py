@@ -1,19 +1,27 @@
 #!/usr/bin/python3
 """The table as a blind player meets it: with Orca, the screen reader of Debian's desktops.
 
-Run as `orca_tavolo.py WINDOW_PROGRAM FOLDER`, on a display with a session bus and an
-accessibility bus (con_bus_accessibile.sh), it starts speech-dispatcher with an output module
-that writes each text it is given to speak to a file instead of a sound card, Orca speaking
-through it, and the window program on a seeded game, all with their home and settings in FOLDER,
-which it empties first. Then it plays as a person at the screen does, with the mouse and the
-keyboard, never moving Orca: one trick, the taken-cards view, and a new deal with F2. Within
-three seconds of every play Orca must have said the card played, and of the trick's end who took
+Run as `orca_tavolo.py WINDOW_PROGRAM FOLDER AVVIO ACCENSIONE`, on a display with a window
+manager, a session bus and an accessibility bus (con_bus_accessibile.sh), it starts
+speech-dispatcher with an output module that writes each text it is given to speak to a file
+instead of a sound card, Orca speaking through it, and the window program on a seeded game, all
+with their home and settings in FOLDER, which it empties first. Orca starts before the game
+(AVVIO "prima") or after it ("dopo"), turned on as a desktop's screen-reader switch does
+(ACCENSIONE "interruttore": ScreenReaderEnabled set true first) or alone ("sola"); either way it
+must say the window's title. No Qt accessibility variable is set: the game joins the bus itself.
+Keys go by key code through the X server's test extension, held as a person holds them, and what
+the server received is checked (tastiera_x). Then it plays as a person at the screen does, with the mouse and the
+keyboard, never moving Orca: one trick, the taken-cards view, and a new deal with F2. After
+every play Orca must have said (within TEMPO_VOCE) the card played, and of the trick's end who took
 it and the cards drawn, and of F2 the new trump card and hand. In the middle of the trick, after
 the refill and in the taken-cards view Orca's flat review, driven by its own keys, must read
 every named place that a fresh AT-SPI client finds shown.
 
 FOLDER keeps what Orca said (detto.txt), line by line, and the transcript of the trick
 (trascrizione.txt). With SORVANTA_ORCA_DEBUG set, Orca's own debug log too (orca.debug).
+
+Where no process namespace can be made for Orca and another Orca of this user runs, Orca would
+refuse to start: the test is skipped (exit status 77), and the other Orca is left alone.
 """
 
 import os
@@ -30,12 +38,16 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402,F401
 
 import pyatspi  # noqa: E402
+from tastiera_x import Tastiera  # noqa: E402
 from tavolo_atspi import CARTA, SEME, applicazione  # noqa: E402
 
-# Orca must have spoken a change within this time.
-TEMPO_VOCE = 3.0
+# Orca must have spoken a change within this time: a bound for a loaded machine, not a measure
+# of speed (the transcript gives each step's time).
+TEMPO_VOCE = 20.0
 # Longer waits, for programs starting on a busy machine.
 TEMPO_AVVIO = 60.0
+# The exit status of a test that cannot run here: CTest's skip.
+SALTATO = 77
 
 
 def parole(testo):
@@ -158,8 +170,34 @@ def clic(riga):
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
 
 
-def tasto(nome):
-    subprocess.run(["xdotool", "key", nome], check=True)
+def ferma(pid, attesa=10.0):
+    """Asks a process to end, and kills it if it has not ended in time."""
+    try:
+        os.kill(pid, signal.SIGTERM)
+        fine = time.monotonic() + attesa
+        while time.monotonic() < fine:
+            os.kill(pid, 0)
+            if stato_processo(pid) == "Z":
+                return
+            time.sleep(0.05)
+        os.kill(pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+
+
+def stato_processo(pid):
+    try:
+        with open(f"/proc/{pid}/stat", encoding="utf-8") as f:
+            return f.read().rsplit(")", 1)[1].split()[0]
+    except (OSError, IndexError):
+        return "X"
+
+
+def altre_orca():
+    """The other Orca processes of this user, as Orca itself finds them."""
+    trovate = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                             capture_output=True, text=True)
+    return trovate.stdout.split()
 
 
 def mancanti(attesi, linee):
@@ -185,9 +223,11 @@ def mancanti(attesi, linee):
 
 
 class Partita:
-    def __init__(self, programma, cartella):
+    def __init__(self, programma, cartella, avvio, accensione):
         self.programma = programma
         self.cartella = cartella
+        self.avvio = avvio
+        self.accensione = accensione
         self.errori = []
         self.trascrizione = []
         self.processi = []
@@ -262,7 +302,65 @@ class Partita:
         self.processi.append(processo)
         return processo
 
-    def avvia_tutto(self):
+    def namespace(self):
+        """The command that starts a program in a process namespace of its own, where it sees
+        only itself and what it starts, or None where the system allows none. As root, one
+        without a user namespace first: a chroot refuses a user namespace even to root."""
+        coda = ["--pid", "--fork", "--kill-child=SIGKILL"]
+        modi = [["unshare", "--user", "--map-current-user", "--mount-proc", *coda]]
+        if os.geteuid() == 0:
+            modi[:0] = [
+                ["unshare", "--mount-proc", *coda],
+                # In a chroot whose root is no mount point, unshare cannot make the root's
+                # mounts private: only /proc, a mount point of its own, is made so, and a
+                # fresh proc mounted there.
+                ["unshare", "--mount", "--propagation", "unchanged", *coda, "sh", "-c",
+                 'mount --make-rprivate /proc && mount -t proc proc /proc && exec "$@"', "sh"],
+            ]
+        for separata in modi:
+            if subprocess.run(separata + ["true"], capture_output=True).returncode == 0:
+                return separata
+        return None
+
+    def avvia_orca(self, log):
+        # Orca refuses to start while another Orca of the same user runs anywhere on the
+        # machine, and --replace would kill that one, a person's screen reader perhaps. In a
+        # process namespace of its own it sees only itself; where there is none and another
+        # runs, the test cannot run, and says so.
+        orca = ["orca"]
+        separata = self.namespace()
+        if separata:
+            orca = separata + orca
+        else:
+            altre = altre_orca()
+            if altre:
+                print(f"SKIP: no process namespace can be made here, and another Orca of this "
+                      f"user runs (process {', '.join(altre)}): Orca would refuse to start")
+                raise SystemExit(SALTATO)
+            print("no process namespace for Orca: it starts only while no other Orca runs")
+        if os.environ.get("SORVANTA_ORCA_DEBUG"):
+            orca += ["--debug-file", os.path.join(self.cartella, "orca.debug")]
+        processo = self.avvia(orca, stdout=log, stderr=subprocess.STDOUT)
+        # Orca says it is on once it is ready.
+        pronta, _ = self.voce.attendi(lambda d: len(d) > 0 or processo.poll() is not None,
+                                      TEMPO_AVVIO)
+        if not pronta or processo.poll() is not None:
+            log.flush()
+            with open(log.name, encoding="utf-8", errors="replace") as f:
+                uscita = f.read()
+            if not separata and "Another screen reader process is already running" in uscita:
+                # One started meanwhile.
+                print("SKIP: no process namespace can be made here, and another Orca of this "
+                      "user started beside this one")
+                raise SystemExit(SALTATO)
+            raise SystemExit(f"Orca said nothing on starting (exit status {processo.poll()}):\n"
+                             + uscita)
+
+    def avvia_tutto(self, avvio, accensione):
+        """Starts speech-dispatcher, then Orca and the window program in the order given (avvio:
+        "prima", Orca before the game, or "dopo"), Orca turned on as a desktop's screen-reader
+        switch does (accensione "interruttore": ScreenReaderEnabled set on the session bus
+        first) or started alone ("sola": Orca itself sets IsEnabled)."""
         shutil.rmtree(self.cartella, ignore_errors=True)
         os.makedirs(os.path.join(self.cartella, "casa"))
         sd = self.configura_voce()
@@ -279,47 +377,61 @@ class Partita:
                 raise SystemExit("speech-dispatcher did not open its socket")
             time.sleep(0.05)
 
-        # Orca refuses to start while another Orca of the same user runs anywhere on the
-        # machine (and --replace would kill that one, a person's screen reader perhaps): in a
-        # process namespace of its own it sees only itself, where the system allows one.
-        orca = ["orca"]
-        separata = ["unshare", "--user", "--map-current-user", "--pid", "--fork",
-                    "--mount-proc", "--kill-child=SIGTERM"]
-        if subprocess.run(separata + ["true"], capture_output=True).returncode == 0:
-            orca = separata + orca
-        else:
-            print("no process namespace for Orca: it starts only if no other Orca runs")
-        if os.environ.get("SORVANTA_ORCA_DEBUG"):
-            orca += ["--debug-file", os.path.join(self.cartella, "orca.debug")]
-        processo = self.avvia(orca, stdout=log, stderr=subprocess.STDOUT)
-        # Orca says it is on once it is ready.
-        pronta, _ = self.voce.attendi(lambda d: len(d) > 0 or processo.poll() is not None,
-                                      TEMPO_AVVIO)
-        if not pronta or processo.poll() is not None:
-            log.flush()
-            with open(log.name, encoding="utf-8", errors="replace") as f:
-                uscita = f.read()
-            raise SystemExit(f"Orca said nothing on starting (exit status {processo.poll()}):\n"
-                             + uscita)
+        def accendi():
+            if accensione == "interruttore":
+                # The property a desktop's switch sets; at-spi2-core 2.62 has only IsEnabled.
+                for nome in ("ScreenReaderEnabled", "IsEnabled"):
+                    impostata = subprocess.run(
+                        ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                         "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                         "string:org.a11y.Status", f"string:{nome}", "variant:boolean:true"],
+                        capture_output=True, text=True,
+                    )
+                    if impostata.returncode == 0:
+                        print(f"org.a11y.Status {nome} set true")
+                        break
+                    if "InvalidArgs" not in impostata.stderr:
+                        raise SystemExit(f"the switch could not be set: {impostata.stderr}")
+                else:
+                    raise SystemExit("org.a11y.Status has no switch to set")
+            self.avvia_orca(log)
 
+        if avvio == "prima":
+            accendi()
         self.avvia([self.programma, SEME], stdout=log, stderr=subprocess.STDOUT)
         self.app = applicazione(TEMPO_AVVIO)
-        # Orca follows the window once it has said its title.
         titolo = self.finestra()["nome"]
-        seguita, _ = self.voce.attendi(lambda d: contiene(d, [titolo]), TEMPO_AVVIO)
+        # The window manager gives the new window the focus: keys go to it from then on.
+        self.attendi_attiva()
+        if avvio == "dopo":
+            # Orca, started on a desktop where the game already has the focus, presents it.
+            self.voce.nuove()
+            accendi()
+        # Orca follows the window once it has said its title.
+        seguita, dette = self.voce.attendi(lambda d: contiene(d, [titolo]), TEMPO_AVVIO)
         if not seguita:
-            raise SystemExit(f"Orca did not say the window's title {titolo!r}")
+            raise SystemExit(f"Orca did not say the window's title {titolo!r}: it said {dette}")
+        print(f"Orca started {avvio} the game ({accensione}) said: {dette}")
         self.voce.quiete()
+
+    def attendi_attiva(self):
+        fine = time.monotonic() + TEMPO_AVVIO
+        while not self.finestra()["oggetto"].getState().contains(pyatspi.STATE_ACTIVE):
+            if time.monotonic() > fine:
+                raise SystemExit("the table's window never became the active window")
+            time.sleep(0.05)
 
     def ferma_tutto(self):
         for processo in reversed(self.processi):
             if processo.poll() is None:
-                processo.send_signal(signal.SIGTERM)
-                try:
-                    processo.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    processo.kill()
-                    processo.wait()
+                # Orca, asked to stop, may say "Screen reader off." and then wait on a bus
+                # that is going away: whatever does not end in time is killed, also an Orca
+                # inside a namespace, which the namespace's unshare only waits for.
+                figli = subprocess.run(["pgrep", "-P", str(processo.pid)],
+                                       capture_output=True, text=True).stdout.split()
+                for figlio in [int(f) for f in figli] + [processo.pid]:
+                    ferma(figlio)
+                processo.wait()
 
     # What the window shows.
 
@@ -365,7 +477,7 @@ class Partita:
         first name the keys pressed (Orca 48 says "insert" for its modifier)."""
         # What came before has been said: each key waits for quiet after it.
         self.voce.nuove()
-        tasto(nome)
+        self.tastiera.premi(nome)
         _, dette = self.voce.attendi(lambda d: len(d) > 0, TEMPO_AVVIO)
         dette += self.voce.quiete(calma=0.3)
         return dette[-1] if dette else None
@@ -473,14 +585,16 @@ class Partita:
                     if r["ruolo"] == pyatspi.ROLE_PUSH_BUTTON and CARTA.match(r["nome"])]
             return sorvanta + mano
 
-        self.passo(lambda: tasto("F2"), "F2 deals a new game", nuova_mano)
+        self.passo(lambda: self.tastiera.premi("F2"), "F2 deals a new game", nuova_mano)
 
     def esegui(self):
+        self.tastiera = Tastiera()
         try:
-            self.avvia_tutto()
+            self.avvia_tutto(self.avvio, self.accensione)
             self.gioca()
         finally:
             self.ferma_tutto()
+            self.tastiera.chiudi()
         with open(os.path.join(self.cartella, "trascrizione.txt"), "w", encoding="utf-8") as f:
             for descrizione, dette, tempo in self.trascrizione:
                 durata = f" ({tempo:.2f} s)" if tempo is not None else ""
@@ -495,11 +609,16 @@ class Partita:
         return 1 if self.errori else 0
 
 
-def main():
-    if len(sys.argv) != 3:
-        print(__doc__, file=sys.stderr)
+AVVII = ("prima", "dopo")
+ACCENSIONI = ("interruttore", "sola")
+
+
+def main(classe=None):
+    if len(sys.argv) != 5 or sys.argv[3] not in AVVII or sys.argv[4] not in ACCENSIONI:
+        print(sys.modules[classe.__module__ if classe else __name__].__doc__, file=sys.stderr)
         return 2
-    return Partita(sys.argv[1], os.path.abspath(sys.argv[2])).esegui()
+    classe = classe or Partita
+    return classe(sys.argv[1], os.path.abspath(sys.argv[2]), sys.argv[3], sys.argv[4]).esegui()
 
 
 if __name__ == "__main__":
