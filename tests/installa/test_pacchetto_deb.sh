@@ -104,8 +104,9 @@ gioco=$contenuto/usr/games/sorvanta
 # of it is skipped. Each line of the report then names one protection: "yes", or skipped.
 # Stack-clash protection may be "unknown": the checker looks for the probes of a frame larger
 # than a page, and none of our functions has one; the compile lines above carry the flag.
-compilatore=$(awk 'NF > 1 && $(NF - 1) == "-c" && $NF ~ /\.cpp$/ { print $1 == "cd" ? $4 : $1; exit }' \
-    "$lavoro/build.log")
+# The compiler as CMake found it: a compile line may start with a launcher such as ccache.
+compilatore=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$copia"/obj-*/CMakeCache.txt | head -1)
+[ -x "$compilatore" ] || sorvanta_fallito "no C++ compiler in the build's CMake cache: $compilatore"
 avvio=()
 for oggetto in Scrt1.o crti.o crtn.o; do
     avvio+=("$("$compilatore" -print-file-name="$oggetto")")
