@@ -96,8 +96,9 @@ con_ccache() {
         CCACHE_BASEDIR="$1" CCACHE_UMASK=000 CCACHE_COMPILERCHECK=content
 }
 if [ "$tipo" != banco ]; then
-    chmod -R a+rwX "$radice$oggetti"
+    # Its counters too are written by root and by the user.
     chroot "$radice" env CCACHE_DIR=$oggetti ccache --zero-stats >/dev/null
+    chmod -R a+rwX "$radice$oggetti"
 fi
 # The share of compilations that ccache answered, on leaving the root.
 resoconto_ccache() {
