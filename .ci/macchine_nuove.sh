@@ -23,6 +23,12 @@ lavoro=$(realpath -m "$2")
 shift 2
 tipi=("$@")
 [ ${#tipi[@]} -gt 0 ] || tipi=(nuova nuda banco)
+for tipo in "${tipi[@]}"; do
+    case $tipo in
+    nuova | nuda | banco) ;;
+    *) echo "no such root: $tipo" >&2; exit 1 ;;
+    esac
+done
 sorgenti=$(cd "$(dirname "$0")/.." && pwd)
 passi=$sorgenti/.ci/passi_radice.sh
 
@@ -39,13 +45,18 @@ archivio=$(apt-get indextargets --format '$(TARGET_OF) $(CODENAME) $(REPO_URI)' 
 cache=$lavoro/apt-archivi
 oggetti=$lavoro/ccache
 cartella=$lavoro/$rilascio
-pacchetto_di_nuda=$cartella/sorvanta.deb
-[ " ${tipi[*]} " != *" banco "* ] || [ " ${tipi[*]} " = *" nuda "* ] || [ -f "$pacchetto_di_nuda" ] ||
-    { echo "the testbed needs the package of the bare build root: $pacchetto_di_nuda" >&2; exit 1; }
-[ ! -f "$pacchetto_di_nuda" ] || mv "$pacchetto_di_nuda" "$lavoro/sorvanta-$rilascio.deb"
+# The package that the bare build root made last, for a testbed made without that root.
+tenuto=$lavoro/sorvanta-$rilascio.deb
+[ ! -f "$cartella/sorvanta.deb" ] || mv "$cartella/sorvanta.deb" "$tenuto"
 rm -rf "$cartella"
 mkdir -p "$cache/partial" "$oggetti" "$cartella"
-[ ! -f "$lavoro/sorvanta-$rilascio.deb" ] || mv "$lavoro/sorvanta-$rilascio.deb" "$pacchetto_di_nuda"
+if [[ " ${tipi[*]} " = *" banco "* && " ${tipi[*]} " != *" nuda "* ]]; then
+    [ -f "$tenuto" ] || {
+        echo "the testbed needs the package of the bare build root: make that root too" >&2
+        exit 1
+    }
+    cp "$tenuto" "$cartella/sorvanta.deb"
+fi
 
 # A Release file past its Valid-Until date, as a copy of the archive that is not kept up to date
 # may serve, is refused by apt: then apt is told to accept it, in mmdebstrap's run and in the
@@ -97,7 +108,6 @@ radice() {
 for tipo in "${tipi[@]}"; do
     case $tipo in
     nuda) radice nuda --include=build-essential ;;
-    nuova | banco) radice "$tipo" ;;
-    *) echo "no such root: $tipo" >&2; exit 1 ;;
+    *) radice "$tipo" ;;
     esac
 done
