@@ -10,11 +10,25 @@
 #   user without its tests, then with them;
 # - a clean testbed, as autopkgtest makes one: that package and its test's Depends alone, and the
 #   test's command run by an ordinary user.
-# Downloaded packages are kept in a folder shared by every root and run.
-# Usage: macchine_nuove.sh <release codename> <work folder>
+# Downloaded packages are kept in a folder shared by every root and run, and so are ccache's
+# objects: a root's builds reuse those that the release's roots before it compiled, each
+# release's compiler under keys of its own. ccache is the stage's own: installed in every root
+# besides what the README asks for, and named to CMake and dpkg-buildpackage only through the
+# environment of the stage's steps.
+# Usage: macchine_nuove.sh <release codename or suite> <work folder> [nuova|nuda|banco ...]
+# (all three roots unless some are named; "banco" needs the package that "nuda" made).
 set -euo pipefail
 rilascio=$1
 lavoro=$(realpath -m "$2")
+shift 2
+tipi=("$@")
+[ ${#tipi[@]} -gt 0 ] || tipi=(nuova nuda banco)
+for tipo in "${tipi[@]}"; do
+    case $tipo in
+    nuova | nuda | banco) ;;
+    *) echo "no such root: $tipo" >&2; exit 1 ;;
+    esac
+done
 sorgenti=$(cd "$(dirname "$0")/.." && pwd)
 passi=$sorgenti/.ci/passi_radice.sh
 
@@ -29,9 +43,37 @@ archivio=$(apt-get indextargets --format '$(TARGET_OF) $(CODENAME) $(REPO_URI)' 
 }
 
 cache=$lavoro/apt-archivi
+oggetti=$lavoro/ccache
 cartella=$lavoro/$rilascio
+# The package that the bare build root made last, for a testbed made without that root.
+tenuto=$lavoro/sorvanta-$rilascio.deb
+[ ! -f "$cartella/sorvanta.deb" ] || mv "$cartella/sorvanta.deb" "$tenuto"
 rm -rf "$cartella"
-mkdir -p "$cache/partial" "$cartella"
+mkdir -p "$cache/partial" "$oggetti" "$cartella"
+if [[ " ${tipi[*]} " = *" banco "* && " ${tipi[*]} " != *" nuda "* ]]; then
+    [ -f "$tenuto" ] || {
+        echo "the testbed needs the package of the bare build root: make that root too" >&2
+        exit 1
+    }
+    cp "$tenuto" "$cartella/sorvanta.deb"
+fi
+
+# A Release file past its Valid-Until date, as a copy of the archive that is not kept up to date
+# may serve, is refused by apt: then apt is told to accept it, in mmdebstrap's run and in the
+# root's own apt configuration, where the README's commands run apt-get.
+opzioni_apt=()
+/usr/lib/apt/apt-helper download-file "${archivio%/}/dists/$rilascio/Release" \
+    "$cartella/Release" >"$cartella/Release.log" 2>&1 || {
+    cat "$cartella/Release.log" >&2
+    echo "no Release file of $rilascio at $archivio" >&2
+    exit 1
+}
+scadenza=$(sed -n 's/^Valid-Until: *//p' "$cartella/Release")
+if [ -n "$scadenza" ] && [ "$(date -u -d "$scadenza" +%s)" -lt "$(date -u +%s)" ]; then
+    echo "== Debian $rilascio: the archive's Release is past its Valid-Until ($scadenza): accepted" \
+        "with Acquire::Check-Valid-Until \"false\""
+    opzioni_apt=(--aptopt='Acquire::Check-Valid-Until "false"')
+fi
 # The clone a newcomer makes, of what is committed.
 git -c safe.directory='*' clone -q --no-local "$sorgenti" "$cartella/sorvanta"
 
@@ -42,11 +84,18 @@ radice() {
     shift
     local inizio=$SECONDS
     echo "== Debian $rilascio, $tipo root: $(date -u +%H:%M:%S)"
-    mmdebstrap --variant=minbase --skip=essential/unlink \
+    # The roots that build get ccache and the shared objects; the testbed builds nothing.
+    local prima=() dopo=()
+    if [ "$tipo" != banco ]; then
+        prima=(--include=ccache --customize-hook='mkdir -p "$1"/var/cache/ccache'
+            --customize-hook="sync-in $oggetti /var/cache/ccache")
+        dopo=(--customize-hook="sync-out /var/cache/ccache $oggetti")
+    fi
+    mmdebstrap --variant=minbase --skip=essential/unlink "${opzioni_apt[@]}" \
         --setup-hook='mkdir -p "$1"/var/cache/apt/archives/partial' \
-        --setup-hook="sync-in $cache /var/cache/apt/archives" "$@" \
+        --setup-hook="sync-in $cache /var/cache/apt/archives" "$@" "${prima[@]}" \
         --customize-hook="$(printf '%q' "$passi") $tipo \"\$1\" $(printf '%q' "$cartella")" \
-        --customize-hook="sync-out /var/cache/apt/archives $cache" \
+        --customize-hook="sync-out /var/cache/apt/archives $cache" "${dopo[@]}" \
         "$rilascio" /dev/null "$archivio" 2>&1 | tee "$cartella/mmdebstrap-$tipo.log" |
         grep --line-buffered -e '^   [^ ]' -e '^FAIL' || {
         tail -60 "$cartella/mmdebstrap-$tipo.log" >&2
@@ -56,6 +105,9 @@ radice() {
     echo "== Debian $rilascio, $tipo root: passed in $((SECONDS - inizio)) s"
 }
 
-radice nuova
-radice nuda --include=build-essential
-radice banco
+for tipo in "${tipi[@]}"; do
+    case $tipo in
+    nuda) radice nuda --include=build-essential ;;
+    *) radice "$tipo" ;;
+    esac
+done

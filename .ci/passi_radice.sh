@@ -72,8 +72,45 @@ gioco_avviato() {
         kill -0 $pid || { echo "the game ended"; exit 1; }
         kill $pid
         echo "the game ran: $gioco"'
-    come_utente "$1" sorvanta QT_QPA_PLATFORM=offscreen -- bash -c "$avvio"
+    come_utente "$1" sorvanta QT_QPA_PLATFORM=offscreen $(con_ccache /home/utente/sorvanta) -- \
+        bash -c "$avvio"
 }
+
+# The Orca tests of the given step's CTest run, each named "orca" and something: at least one,
+# and every one passed, none skipped or not run, since a machine of the stage's has no other
+# screen reader running.
+orca_eseguiti() {
+    local righe altre
+    righe=$(grep -E 'Test +#[0-9]+: orca' "$cartella/$1.log" || true)
+    [ -n "$righe" ] || fallito "$1 ran no Orca test (log: $cartella/$1.log)"
+    altre=$(grep -Ev '\.+ +Passed +[0-9.]+ sec' <<<"$righe" || true)
+    [ -z "$altre" ] || fallito "$1: Orca tests that did not pass: $altre (log: $cartella/$1.log)"
+}
+
+# ccache, the stage's own (see macchine_nuove.sh), given through the environment of the steps
+# that build: CMake takes the launcher from it when it first configures a folder. Paths under
+# the clone are hashed relative to it, so that another clone of the same release hits.
+oggetti=/var/cache/ccache
+con_ccache() {
+    [ "$tipo" = banco ] || echo CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_DIR=$oggetti \
+        CCACHE_BASEDIR="$1" CCACHE_UMASK=000 CCACHE_COMPILERCHECK=content
+}
+if [ "$tipo" != banco ]; then
+    # Its counters too are written by root and by the user.
+    chroot "$radice" env CCACHE_DIR=$oggetti ccache --zero-stats >/dev/null
+    chmod -R a+rwX "$radice$oggetti"
+fi
+# The share of compilations that ccache answered, on leaving the root.
+resoconto_ccache() {
+    [ "$tipo" != banco ] || return 0
+    chroot "$radice" env CCACHE_DIR=$oggetti ccache --print-stats >"$cartella/ccache-$tipo.log" ||
+        return 0
+    awk -F '\t' '$1 ~ /^(direct|preprocessed)_cache_hit$/ { colpi += $2 }
+        $1 == "cache_miss" { mancati += $2 }
+        END { printf "   ccache: %d of %d compilations answered\n", colpi, colpi + mancati }' \
+        "$cartella/ccache-$tipo.log"
+}
+trap resoconto_ccache EXIT
 
 percorso=PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
 passo utente useradd --create-home --shell /bin/bash utente
@@ -89,14 +126,18 @@ nuova)
     # again, on the same build, with one.
     aspettato=1 come_utente test-senza-pacchetti sorvanta -- ./test
     passo test-riga-per-root env -i "$percorso" sh -c "$(riga_per_root test-senza-pacchetti)"
-    come_utente test sorvanta -- ./test
-    come_utente test-di-nuovo sorvanta LANG=C.UTF-8 -- ./test
+    come_utente test sorvanta $(con_ccache /home/utente/sorvanta) -- ./test
+    orca_eseguiti test
+    come_utente test-di-nuovo sorvanta LANG=C.UTF-8 $(con_ccache /home/utente/sorvanta) -- ./test
+    orca_eseguiti test-di-nuovo
     # Root, in a clean clone of its own, does as the README says to install the game: ./test,
     # then the package, its tests included.
     clone /root/sorvanta root
-    passo test-di-root env -i sh -c 'cd /root/sorvanta && exec ./test'
+    passo test-di-root env -i $(con_ccache /root/sorvanta) sh -c 'cd /root/sorvanta && exec ./test'
+    orca_eseguiti test-di-root
     passo pacchetto-di-root env -i "$percorso" DEB_BUILD_OPTIONS="$parallelo" \
-        sh -c 'cd /root/sorvanta && dpkg-buildpackage -us -uc -b'
+        $(con_ccache /root/sorvanta) sh -c 'cd /root/sorvanta && dpkg-buildpackage -us -uc -b'
+    orca_eseguiti pacchetto-di-root
     [ -f "$radice/root/sorvanta_2.0.0_$(chroot "$radice" dpkg --print-architecture).deb" ] ||
         fallito "root's dpkg-buildpackage made no package: $(ls "$radice/root")"
     ;;
@@ -110,13 +151,15 @@ nuda)
     passo dipendenze-senza-test env -i "$percorso" DEBIAN_FRONTEND=noninteractive \
         apt-get build-dep -y --no-install-recommends -P nocheck /home/utente/senza-test
     come_utente pacchetto-senza-test senza-test DEB_BUILD_OPTIONS="nocheck $parallelo" \
-        DEB_BUILD_PROFILES=nocheck "$percorso" -- dpkg-buildpackage -us -uc -b
+        DEB_BUILD_PROFILES=nocheck "$percorso" $(con_ccache /home/utente/senza-test) -- \
+        dpkg-buildpackage -us -uc -b
     [ -f "$pacchetto" ] || fallito "dpkg-buildpackage without the tests made no $pacchetto"
     rm "$pacchetto"
     passo dipendenze-con-test env -i "$percorso" DEBIAN_FRONTEND=noninteractive \
         apt-get build-dep -y --no-install-recommends /home/utente/con-test
-    come_utente pacchetto-con-test con-test DEB_BUILD_OPTIONS="$parallelo" "$percorso" -- \
-        dpkg-buildpackage -us -uc -b
+    come_utente pacchetto-con-test con-test DEB_BUILD_OPTIONS="$parallelo" "$percorso" \
+        $(con_ccache /home/utente/con-test) -- dpkg-buildpackage -us -uc -b
+    orca_eseguiti pacchetto-con-test
     [ -f "$pacchetto" ] || fallito "dpkg-buildpackage with the tests made no $pacchetto"
     # Kept for the testbed.
     cp "$pacchetto" "$cartella/sorvanta.deb"

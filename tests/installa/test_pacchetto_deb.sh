@@ -48,9 +48,9 @@ for file in "$deb" "$lavoro/sorvanta_2.0.0.dsc" "$lavoro/sorvanta_2.0.0.tar.xz";
     [ -f "$file" ] || sorvanta_fallito "dpkg-buildpackage made no $file: $(ls "$lavoro")"
 done
 
-# lintian on the source and the binary packages: no tag, but those overridden with a reason. A
-# lintian older than the Policy release the package declares cannot check against it, and says
-# only that: that one tag is not asked of it.
+# lintian on the source and the binary packages: no tag, but those overridden with a reason and
+# the pedantic ones below. A lintian older than the Policy release the package declares cannot
+# check against it, and says only that: that one tag is not asked of it.
 zitti=()
 conforme=$(sed -n 's/^Standards-Version: *//p' "$copia/debian/control")
 politica=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["releases"][0]["version"])' \
@@ -59,10 +59,29 @@ politica=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["rel
 if dpkg --compare-versions "$conforme" gt "$politica"; then
     zitti=(--suppress-tags newer-standards-version)
 fi
+# Pedantic tags that one debian/ for every supported release cannot avoid, each accepted by name
+# only as the release that reports it says it (Debian unstable today):
+# - compat 13, not 14: Debian 12's debhelper (13.11) provides debhelper-compat up to 13 and
+#   knows no X-DH-Compat 14, and unstable's debhelper refuses the debian/compat file that would
+#   choose 14 otherwise;
+# - Priority: optional and Rules-Requires-Root: no, the default values that unstable calls
+#   redundant: without them, Debian 12's lintian reports W: recommended-field Priority and
+#   P: silent-on-rules-requiring-root.
+accettati=(
+    'package-uses-old-debhelper-compat-version 13'
+    'redundant-priority-optional-field'
+    'redundant-rules-requires-root-no-field'
+)
 lintian -I -E --pedantic "${zitti[@]}" "$lavoro/sorvanta_2.0.0_$architettura.changes" \
     >"$lavoro/lintian.log" 2>"$lavoro/lintian.err" ||
     sorvanta_fallito "lintian: $(cat "$lavoro/lintian.log" "$lavoro/lintian.err")"
-[ ! -s "$lavoro/lintian.log" ] || sorvanta_fallito "lintian reports: $(cat "$lavoro/lintian.log")"
+detti=$(cat "$lavoro/lintian.log")
+for etichetta in "${accettati[@]}"; do
+    # The line without lintian's pointer to where it found it, "[debian/control:3]".
+    detti=$(awk -v riga="P: sorvanta source: $etichetta" '{ sub(/ \[[^]]*\]$/, "") } $0 != riga' \
+        <<<"$detti")
+done
+[ -z "$detti" ] || sorvanta_fallito "lintian reports: $detti"
 for sostituzioni in "$copia"/debian/source/lintian-overrides "$copia"/debian/*.lintian-overrides; do
     [ -e "$sostituzioni" ] || continue
     awk -v file="$sostituzioni" '/^#/ { ragione = 1; next } /^[[:space:]]*$/ { ragione = 0; next }
@@ -104,8 +123,9 @@ gioco=$contenuto/usr/games/sorvanta
 # of it is skipped. Each line of the report then names one protection: "yes", or skipped.
 # Stack-clash protection may be "unknown": the checker looks for the probes of a frame larger
 # than a page, and none of our functions has one; the compile lines above carry the flag.
-compilatore=$(awk 'NF > 1 && $(NF - 1) == "-c" && $NF ~ /\.cpp$/ { print $1 == "cd" ? $4 : $1; exit }' \
-    "$lavoro/build.log")
+# The compiler as CMake found it: a compile line may start with a launcher such as ccache.
+compilatore=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$copia"/obj-*/CMakeCache.txt | head -1)
+[ -x "$compilatore" ] || sorvanta_fallito "no C++ compiler in the build's CMake cache: $compilatore"
 avvio=()
 for oggetto in Scrt1.o crti.o crtn.o; do
     avvio+=("$("$compilatore" -print-file-name="$oggetto")")
