@@ -265,14 +265,9 @@ cache_proprietari = {}
 
 
 def candidati(percorso):
-    """The names dpkg may know a file by, the likeliest first: of a shared library, its
-    unversioned link, which the development package owns; the file; where it leads; each also
-    with and without /usr, for a merged /usr."""
-    nomi = []
-    libreria = re.match(r"^(.*\.so)(\.\d+)+$", percorso)
-    if libreria and os.path.exists(libreria.group(1)):
-        nomi.append(libreria.group(1))
-    nomi += [percorso, os.path.realpath(percorso)]
+    """The names dpkg may know a file by, the likeliest first: the file; where it leads; each
+    also with and without /usr, for a merged /usr."""
+    nomi = [percorso, os.path.realpath(percorso)]
     for c in list(nomi):
         nomi.append(c[4:] if c.startswith("/usr/") else "/usr" + c)
     return nomi
@@ -433,6 +428,11 @@ def main():
 
     # package -> (what used it), for the game's build and for the tests.
     usati_gioco, usati_test, ignoti = {}, {}, []
+    # The packages of versioned shared libraries, which a link line names by their own file
+    # because a library of another package needs them (Qt's, on newer releases), where the
+    # build's own -l names the development link: they come with that package, as its
+    # dependencies.
+    di_altre = set()
 
     def registra(usati, percorso, perche):
         pacchetto = proprietario(percorso)
@@ -445,6 +445,8 @@ def main():
             ignoti.append(f"{percorso} ({perche})")
         elif not relazioni(pacchetto)[2]:
             usati.setdefault(pacchetto, f"{percorso} ({perche})")
+            if re.match(r"^.*\.so(\.\d+)+$", percorso):
+                di_altre.add(pacchetto)
 
     gioco, prove = file_della_build()
     cerca_proprietari(list(gioco) + list(prove))
@@ -483,6 +485,9 @@ def main():
     coperti_tutti = coperti(usati_gioco.keys() | usati_test.keys(), dipendenze_build, implicito)
     coperti_senza_test = coperti(usati_gioco.keys(), [v for v in dipendenze_build if not v[2]],
                                  implicito)
+    for coperto in (coperti_tutti, coperti_senza_test):
+        portati = set().union(*(chiusura(p) for p in coperto))
+        coperto |= di_altre & portati
     for usati, lato in ((usati_gioco, "the game's build"), (usati_test, "the tests")):
         for pacchetto, perche in sorted(usati.items()):
             if pacchetto not in coperti_tutti:
