@@ -10,13 +10,14 @@ the player's (on the prompt's line "Cliccare sulla carta da giocare"), the label
 line above the prompt 'Cliccare su "computer" per giocare') or the stock (the line "MAZZO" above
 "Cliccare per continuare"). It moves flat review there the short way (KP_7) and word by word
 (KP_5, KP_6), hearing each, and clicks with Orca's left click (KP_Divide); flat review goes off
-again (KP_Subtract). Each key waits for what Orca says of it, never for a fixed time. Keys go by
-key code, each held about 0.1 s (tastiera_x).
+again (KP_Subtract). Each key waits for what Orca says of it, not for a fixed time; only after
+entering flat review, whose last words nothing marks, a short quiet. Keys go by key code, each
+held about 0.1 s (tastiera_x).
 
 After every click the game must answer in words, within TEMPO_VOCE: the card the player
 played, the card the computer played, who took the trick, and, at the stock, who collected the
-trick: the cards drawn while the stock lasts, and something said by the game also after the last
-refill. The hand the player hears reviewed must be the hand it heard dealt, drawn and played.
+trick: the cards drawn and the stock's count while the stock lasts, what is left in the hands
+after the last refill, the result after the last trick. The hand the player hears reviewed must be the hand it heard dealt, drawn and played.
 After the twentieth trick the result must be said, its two scores adding up to 120, and be read
 in the taken-cards view. FOLDER keeps what Orca said (detto.txt) and the steps (trascrizione.txt).
 """
