@@ -48,19 +48,18 @@ def unite(dette):
     return " ".join(" ".join(parole(r)) for r in dette)
 
 
-# What Orca says of a key itself before what the key does: the modifier (Orca 48), the keys
-# of flat review and of the click.
-ECO = {"insert", "dash", "minus", "slash"}
-
-
-def eco(detta):
-    return detta.strip().lower() in ECO
+# What some releases of Orca say of its modifier before what a key with it does (Orca 48).
+ECO_MODIFICATORE = "insert"
 
 
 class PartitaIntera(Partita):
     def passa(self, nome):
         """Presses a key of flat review that moves by a line or a word, and returns what Orca
-        said of it: one text, after any echo of the keys themselves, so its end is known."""
+        said of it: one text, after any echo of the modifier, so its end is known."""
+
+        def eco(detta):
+            return nome.startswith("Insert+") and detta.strip().lower() == ECO_MODIFICATORE
+
         self.voce.nuove()
         self.tastiera.premi(nome)
         _, dette = self.voce.attendi(lambda d: any(not eco(r) for r in d), TEMPO_VOCE)
@@ -168,11 +167,13 @@ class PartitaIntera(Partita):
                 mano.remove(carta)
                 giocate += 1
             elif COMPUTER in invito:
-                # The label is the line above its prompt.
-                detta = self.passa("KP_7")
-                if len(testo) < 2 or detta != linee[-2] or "computer" not in parole(detta):
-                    raise SystemExit(f"flat review went to {detta!r} above the prompt, "
-                                     f"not to the label computer: {linee}")
+                # The label is the nearest line above its prompt that reads only "computer"
+                # (Orca 51 reads the computer's group between them).
+                indice = max(i for i, t in enumerate(testo) if t == "computer")
+                for _ in range(len(linee) - 1 - indice):
+                    detta = self.passa("KP_7")
+                if detta != linee[indice]:
+                    raise SystemExit(f"flat review went to {detta!r}, not to {linee[indice]!r}")
                 dette = self.clicca(detta, "computer", f"trick {prese + 1}: the computer plays",
                                     lambda d: con_presa(d, "computer gioca"))
                 giocate += 1
