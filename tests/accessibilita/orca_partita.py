@@ -17,9 +17,10 @@ held about 0.1 s (tastiera_x).
 After every click the game must answer in words, within TEMPO_VOCE: the card the player
 played, the card the computer played, who took the trick, and, at the stock, who collected the
 trick: the cards drawn and the stock's count while the stock lasts, what is left in the hands
-after the last refill, the result after the last trick. The hand the player hears reviewed must be the hand it heard dealt, drawn and played.
-After the twentieth trick the result must be said, its two scores adding up to 120, and be read
-in the taken-cards view. FOLDER keeps what Orca said (detto.txt) and the steps (trascrizione.txt).
+after the last refill, the result after the last trick. The hand the player hears reviewed on
+the prompt's line must be the hand it heard dealt, drawn and played. After the twentieth trick
+the result must be said, its two scores adding up to 120, and be read in the taken-cards view.
+FOLDER keeps what Orca said (detto.txt) and the steps (trascrizione.txt).
 """
 
 import re
@@ -199,7 +200,8 @@ class PartitaIntera(Partita):
                 def finita(d):
                     detto = unite(d)
                     dopo = detto.split("giocatore pesca ")[-1]
-                    return ("MAZZO" in dopo.split() or "in mano" in detto) and not RISULTATO.search(detto)
+                    return ("MAZZO" in dopo.split() or "in mano" in detto) and not RISULTATO.search(
+                        detto)
 
                 dette = self.clicca(linee[indice], "MAZZO",
                                     f"trick {prese}: the {lato.lower()} collects it",
