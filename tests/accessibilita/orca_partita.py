@@ -10,9 +10,8 @@ the player's (on the prompt's line "Cliccare sulla carta da giocare"), the label
 line above the prompt 'Cliccare su "computer" per giocare') or the stock (the line "MAZZO" above
 "Cliccare per continuare"). It moves flat review there the short way (KP_7) and word by word
 (KP_5, KP_6), hearing each, and clicks with Orca's left click (KP_Divide); flat review goes off
-again (KP_Subtract). Each key waits for what Orca says of it, not for a fixed time; only after
-entering flat review, whose last words nothing marks, a short quiet. Keys go by key code, each
-held about 0.1 s (tastiera_x).
+again (KP_Subtract). Each key waits for what Orca says of it, never for a fixed time. Keys go
+by key code, each held about 0.1 s (tastiera_x).
 
 After every click the game must answer in words, within TEMPO_VOCE: the card the player
 played, the card the computer played, who took the trick, and, at the stock, who collected the
@@ -70,17 +69,20 @@ class PartitaIntera(Partita):
         return dette[-1]
 
     def revisione(self, accesa):
-        """Flat review on or off with its key, waiting for Orca to say so; on entering, Orca
-        also names where review starts, and nothing tells that it has finished: a short
-        quiet."""
+        """Flat review on or off with its key, waiting for Orca to say so, and on entering also
+        for where review starts, which Orca says next (Orca 43, 48 and 51)."""
         frase = "Entering flat review" if accesa else "Leaving flat review"
+
+        def detta(d):
+            dopo = [i for i, r in enumerate(d) if frase in r]
+            return bool(dopo) and (not accesa or len(d) > dopo[0] + 1)
+
         self.voce.nuove()
         self.tastiera.premi("KP_Subtract")
-        detto, dette = self.voce.attendi(lambda d: contiene(d, [frase]), TEMPO_VOCE)
+        detto, dette = self.voce.attendi(detta, TEMPO_VOCE)
         if not detto:
-            raise SystemExit(f"KP_Subtract: within {TEMPO_VOCE} s Orca said only {dette}")
-        if accesa:
-            self.voce.quiete(calma=0.3)
+            raise SystemExit(f"KP_Subtract: within {TEMPO_VOCE} s Orca said only {dette}, "
+                             f"not {frase!r}" + (" and where review starts" if accesa else ""))
 
     def fino_all_invito(self):
         """Flat review on, and the lines of the window heard from the first down to the line
@@ -95,14 +97,14 @@ class PartitaIntera(Partita):
         return linee
 
     def linee(self):
-        """Flat review on, and every line of the window heard from the first to the last,
-        with Orca's own end of each key (the window may read lines that Orca splits)."""
-        self.riga("KP_Subtract")
-        ultima = self.riga("Insert+KP_9")
-        linee = [self.riga("Insert+KP_7")]
-        while linee[-1] is not None and linee[-1] != ultima and len(linee) < 80:
-            linee.append(self.riga("KP_9"))
-        self.riga("KP_Subtract")
+        """Flat review on, and every line of the window heard from the first to the last;
+        flat review goes off again."""
+        self.revisione(True)
+        ultima = self.passa("Insert+KP_9")
+        linee = [self.passa("Insert+KP_7")]
+        while linee[-1] != ultima and len(linee) < 80:
+            linee.append(self.passa("KP_9"))
+        self.revisione(False)
         if linee[-1] != ultima:
             raise SystemExit(f"flat review never reached its last line {ultima!r}: {linee}")
         return linee
@@ -120,7 +122,8 @@ class PartitaIntera(Partita):
     def clicca(self, linea, nome, descrizione, attesi, fine=lambda d: True):
         """From the start of that line, word by word to the name, Orca's left click on it, and
         the game's words: until attesi holds of them, then, unless fine shows they are all
-        said, until a short quiet. Flat review goes off again."""
+        said, until a short quiet (a change of the game's news would show there). Flat review
+        goes off again."""
         self.vai_alla_parola(linea, nome)
         self.voce.nuove()
         inizio = time.monotonic()
@@ -199,9 +202,11 @@ class PartitaIntera(Partita):
 
                 def finita(d):
                     detto = unite(d)
-                    dopo = detto.split("giocatore pesca ")[-1]
-                    return ("MAZZO" in dopo.split() or "in mano" in detto) and not RISULTATO.search(
-                        detto)
+                    if RISULTATO.search(detto):
+                        # The taken-cards view opens with the result.
+                        return "Carte acquisite dal" in RISULTATO.split(detto)[-1]
+                    pescate = detto.split("giocatore pesca ")[-1]
+                    return "MAZZO" in pescate.split() or "in mano" in detto
 
                 dette = self.clicca(linee[indice], "MAZZO",
                                     f"trick {prese}: the {lato.lower()} collects it",
