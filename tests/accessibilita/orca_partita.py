@@ -86,8 +86,7 @@ class PartitaIntera(Partita):
 
     def fino_all_invito(self):
         """Flat review on, and the lines of the window heard from the first down to the line
-        that asks for the next click; flat review is left on that line. Also the lines of a
-        window that asks nothing, up to its last one (the end of the game)."""
+        that asks for the next click; flat review is left on that line."""
         self.revisione(True)
         linee = [self.passa("Insert+KP_7")]
         while not any(i in " ".join(parole(linee[-1])) for i in INVITI):
