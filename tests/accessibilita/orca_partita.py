@@ -4,20 +4,22 @@ says.
 
 Run as `orca_partita.py WINDOW_PROGRAM FOLDER AVVIO ACCENSIONE`, where orca_tavolo.py runs and
 with the same start of Orca and the game. For every step it turns Orca's flat review on
-(KP_Subtract), reads the window from its first line to its last (Insert+KP_7, then KP_9), and
-decides from the lines heard alone what the table asks: a card of the player's (the line above
-"giocatore", below the prompt "Cliccare sulla carta da giocare"), the label "computer" (the
-prompt 'Cliccare su "computer" per giocare') or the stock ("Cliccare per continuare"). It moves
-flat review there line by line (KP_7, KP_9) and word by word (KP_5, KP_6), hearing each, and
-clicks with Orca's left click (KP_Divide); flat review goes off again (KP_Subtract). Keys go by
-key code, each held about 0.1 s (tastiera_x).
+(KP_Subtract) and reads the window from its first line (Insert+KP_7) down (KP_9) to the line that
+asks for the next click, and decides from the lines heard alone what the table asks: a card of
+the player's (on the prompt's line "Cliccare sulla carta da giocare"), the label "computer" (the
+line above the prompt 'Cliccare su "computer" per giocare') or the stock (the line "MAZZO" above
+"Cliccare per continuare"). It moves flat review there the short way (KP_7) and word by word
+(KP_5, KP_6), hearing each, and clicks with Orca's left click (KP_Divide); flat review goes off
+again (KP_Subtract). Each key waits for what Orca says of it, never for a fixed time. Keys go
+by key code, each held about 0.1 s (tastiera_x).
 
 After every click the game must answer in words, within TEMPO_VOCE: the card the player
 played, the card the computer played, who took the trick, and, at the stock, who collected the
-trick: the cards drawn while the stock lasts, and something said by the game also after the last
-refill. The hand the player hears reviewed must be the hand it heard dealt, drawn and played.
-After the twentieth trick the result must be said, its two scores adding up to 120, and be read
-in the taken-cards view. FOLDER keeps what Orca said (detto.txt) and the steps (trascrizione.txt).
+trick: the cards drawn and the stock's count while the stock lasts, what is left in the hands
+after the last refill, the result after the last trick. The hand the player hears reviewed on
+the prompt's line must be the hand it heard dealt, drawn and played. After the twentieth trick
+the result must be said, its two scores adding up to 120, and be read in the taken-cards view.
+FOLDER keeps what Orca said (detto.txt) and the steps (trascrizione.txt).
 """
 
 import re
@@ -35,61 +37,101 @@ RISULTATO = re.compile(
 )
 # More steps than a game has: three clicks for each of twenty tricks.
 PASSI = 80
+# The lines that ask for the next click, as their words read.
+GIOCATORE = "Cliccare sulla carta da giocare"
+COMPUTER = "Cliccare su computer per giocare"
+CONTINUARE = "Cliccare per continuare"
+INVITI = (GIOCATORE, COMPUTER, CONTINUARE)
 
 
 def unite(dette):
     return " ".join(" ".join(parole(r)) for r in dette)
 
 
+# What some releases of Orca say of its modifier before what a key with it does (Orca 48).
+ECO_MODIFICATORE = "insert"
+
+
 class PartitaIntera(Partita):
+    def passa(self, nome):
+        """Presses a key of flat review that moves by a line or a word, and returns what Orca
+        said of it: one text, after any echo of the modifier, so its end is known."""
+
+        def eco(detta):
+            return nome.startswith("Insert+") and detta.strip().lower() == ECO_MODIFICATORE
+
+        self.voce.nuove()
+        self.tastiera.premi(nome)
+        _, dette = self.voce.attendi(lambda d: any(not eco(r) for r in d), TEMPO_VOCE)
+        dette = [r for r in dette if not eco(r)]
+        if not dette:
+            raise SystemExit(f"{nome}: within {TEMPO_VOCE} s Orca said nothing of flat review")
+        return dette[-1]
+
+    def revisione(self, accesa):
+        """Flat review on or off with its key, waiting for Orca to say so, and on entering also
+        for where review starts, which Orca says next (Orca 43, 48 and 51)."""
+        frase = "Entering flat review" if accesa else "Leaving flat review"
+
+        def detta(d):
+            dopo = [i for i, r in enumerate(d) if frase in r]
+            return bool(dopo) and (not accesa or len(d) > dopo[0] + 1)
+
+        self.voce.nuove()
+        self.tastiera.premi("KP_Subtract")
+        detto, dette = self.voce.attendi(detta, TEMPO_VOCE)
+        if not detto:
+            raise SystemExit(f"KP_Subtract: within {TEMPO_VOCE} s Orca said only {dette}, "
+                             f"not {frase!r}" + (" and where review starts" if accesa else ""))
+
+    def fino_all_invito(self):
+        """Flat review on, and the lines of the window heard from the first down to the line
+        that asks for the next click; flat review is left on that line."""
+        self.revisione(True)
+        linee = [self.passa("Insert+KP_7")]
+        while not any(i in " ".join(parole(linee[-1])) for i in INVITI):
+            if len(linee) > 40:
+                raise SystemExit(f"flat review reads no prompt: {linee}")
+            linee.append(self.passa("KP_9"))
+        return linee
+
     def linee(self):
         """Flat review on, and every line of the window heard from the first to the last;
-        flat review is left on the last line."""
-        self.riga("KP_Subtract")
-        ultima = self.riga("Insert+KP_9")
-        linee = [self.riga("Insert+KP_7")]
-        while linee[-1] is not None and linee[-1] != ultima and len(linee) < 80:
-            linee.append(self.riga("KP_9"))
+        flat review goes off again."""
+        self.revisione(True)
+        ultima = self.passa("Insert+KP_9")
+        linee = [self.passa("Insert+KP_7")]
+        while linee[-1] != ultima and len(linee) < 80:
+            linee.append(self.passa("KP_9"))
+        self.revisione(False)
         if linee[-1] != ultima:
             raise SystemExit(f"flat review never reached its last line {ultima!r}: {linee}")
         return linee
 
-    def vai_alla_linea(self, linee, indice):
-        """From the last line to the line of that index, by the shorter way, hearing it."""
-        if indice < len(linee) - 1 - indice:
-            detta = self.riga("Insert+KP_7")
-            for _ in range(indice):
-                detta = self.riga("KP_9")
-        else:
-            detta = linee[-1]
-            for _ in range(len(linee) - 1 - indice):
-                detta = self.riga("KP_7")
-        if detta != linee[indice]:
-            raise SystemExit(f"flat review went to {detta!r}, not to {linee[indice]!r}")
-
     def vai_alla_parola(self, linea, nome):
         """Word by word along the line until the words heard end with the name."""
         cercate = parole(nome)
-        udite = parole(self.riga("KP_5") or "")
+        udite = parole(self.passa("KP_5"))
         for _ in range(len(parole(linea)) + 2):
             if udite[-len(cercate):] == cercate:
                 return
-            udite += parole(self.riga("KP_6") or "")
+            udite += parole(self.passa("KP_6"))
         raise SystemExit(f"flat review did not reach {nome!r} along {linea!r}: heard {udite}")
 
-    def clicca(self, linee, indice, nome, descrizione, attesi):
-        """Reviews to the name on that line, clicks it with Orca's left click, and waits for
-        the game's words."""
-        self.vai_alla_linea(linee, indice)
-        self.vai_alla_parola(linee[indice], nome)
-        self.voce.quiete(calma=0.3)
+    def clicca(self, linea, nome, descrizione, attesi, fine=lambda d: True):
+        """From the start of that line, word by word to the name, Orca's left click on it, and
+        the game's words: until attesi holds of them, then, unless fine shows they are all
+        said, until a short quiet (a change of the game's news would show there). Flat review
+        goes off again."""
+        self.vai_alla_parola(linea, nome)
         self.voce.nuove()
         inizio = time.monotonic()
         self.tastiera.premi("KP_Divide")
         detto, dette = self.voce.attendi(attesi, TEMPO_VOCE)
         tempo = time.monotonic() - inizio
-        dette += self.voce.quiete(calma=0.3)
-        self.riga("KP_Subtract")
+        if detto and not fine(dette):
+            dette += self.voce.quiete(calma=0.3)
+        self.revisione(False)
         self.trascrizione.append((descrizione, dette, tempo))
         self.verifica(detto, f"{descrizione}: within {TEMPO_VOCE} s Orca said only {dette}")
         return dette
@@ -100,55 +142,89 @@ class PartitaIntera(Partita):
         risultati = []
         giocate = 0  # the cards of the trick on the table, as heard
         for _ in range(PASSI):
-            linee = self.linee()
+            linee = self.fino_all_invito()
             self.trascrizione.append(("flat review", linee, None))
             testo = [" ".join(parole(linea)) for linea in linee]
-            finale = [m for m in (RISULTATO.search(t) for t in testo) if m]
-            if finale and any(t == "CHIUDI" for t in testo):
-                break
-            # The player's hand: the line above the last "giocatore".
-            fondo = max(i for i, t in enumerate(testo) if t == "giocatore")
-            riviste = CARTE.findall(linee[fondo - 1])
-            riviste = [f"{v} di {s}" for v, s in riviste]
-            if mano is None:
-                mano = list(riviste)
-            self.verifica(sorted(riviste) == sorted(mano),
-                          f"trick {prese + 1}: flat review reads the hand {riviste}, "
-                          f"Orca said it is {mano}")
-            mano = list(riviste)
+            invito = testo[-1]
+
             # With the second card of a trick, who took it must be said too.
             def con_presa(d, frase, seconda=giocate == 1):
                 return contiene(d, [frase]) and (
                     not seconda or re.search(r"la mano è del (COMPUTER|GIOCATORE)", unite(d)))
 
-            if any("Cliccare sulla carta da giocare" in t for t in testo):
+            if GIOCATORE in invito:
+                # The player's hand is on the prompt's own line.
+                riviste = [f"{v} di {s}" for v, s in CARTE.findall(linee[-1])]
+                if mano is None:
+                    mano = list(riviste)
+                self.verifica(sorted(riviste) == sorted(mano),
+                              f"trick {prese + 1}: flat review reads the hand {riviste}, "
+                              f"Orca said it is {mano}")
+                if not riviste:
+                    raise SystemExit(f"flat review reads no card on the prompt {linee[-1]!r}")
+                mano = list(riviste)
                 carta = riviste[0]
                 dette = self.clicca(
-                    linee, fondo - 1, carta, f"trick {prese + 1}: the player plays {carta}",
+                    linee[-1], carta, f"trick {prese + 1}: the player plays {carta}",
                     lambda d, c=carta: con_presa(d, "giocatore gioca " + c))
                 mano.remove(carta)
                 giocate += 1
-            elif any("Cliccare su computer per giocare" in t for t in testo):
-                indice = testo.index("computer")
-                dette = self.clicca(linee, indice, "computer",
-                                    f"trick {prese + 1}: the computer plays",
+            elif COMPUTER in invito:
+                # The label is the nearest line above its prompt that reads only "computer"
+                # (Orca 51 reads the computer's group between them).
+                indice = max(i for i, t in enumerate(testo) if t == "computer")
+                for _ in range(len(linee) - 1 - indice):
+                    detta = self.passa("KP_7")
+                if detta != linee[indice]:
+                    raise SystemExit(f"flat review went to {detta!r}, not to {linee[indice]!r}")
+                dette = self.clicca(detta, "computer", f"trick {prese + 1}: the computer plays",
                                     lambda d: con_presa(d, "computer gioca"))
                 giocate += 1
-            elif any("Cliccare per continuare" in t for t in testo):
-                indice = next(i for i, t in enumerate(testo) if "MAZZO" in t.split())
+            else:
+                # The stock is a line above the prompt.
+                indice = max(i for i, t in enumerate(testo) if "MAZZO" in t.split())
+                for _ in range(len(linee) - 1 - indice):
+                    detta = self.passa("KP_7")
+                if detta != linee[indice]:
+                    raise SystemExit(f"flat review went to {detta!r}, not to {linee[indice]!r}")
                 lato = risultati[-1] if risultati else "?"
-                # Who collected the trick must be said, after the last refill too.
-                dette = self.clicca(
-                    linee, indice, "MAZZO", f"trick {prese}: the {lato.lower()} collects it",
-                    lambda d, l=lato: l.lower() in unite(d).lower().split())
+
+                # Who collected the trick must be said, after the last refill too, and, while
+                # the stock lasts, the card the player drew; the stock's count, what is left in
+                # the hands or the result ends the news.
+                def raccolta(d, l=lato):
+                    detto = unite(d)
+                    return l.lower() + " raccoglie" in detto.lower() and (
+                        CARTE.search(detto.split("giocatore pesca ")[-1]) is not None
+                        if "giocatore pesca" in detto
+                        else "in mano" in detto or RISULTATO.search(detto) is not None)
+
+                def finita(d):
+                    detto = unite(d)
+                    if RISULTATO.search(detto):
+                        # The taken-cards view opens with the result.
+                        return "Carte acquisite dal" in RISULTATO.split(detto)[-1]
+                    pescate = detto.split("giocatore pesca ")[-1]
+                    return "MAZZO" in pescate.split() or "in mano" in detto
+
+                dette = self.clicca(linee[indice], "MAZZO",
+                                    f"trick {prese}: the {lato.lower()} collects it",
+                                    raccolta, finita)
                 giocate = 0
                 for frase in unite(dette).split("giocatore pesca ")[1:]:
                     pescata = CARTE.match(frase)
                     if pescata:
                         mano.append(pescata.group(0))
+                if RISULTATO.search(unite(dette)):
+                    # The game is over: the result must be read in the taken-cards view.
+                    linee = self.linee()
+                    self.trascrizione.append(("flat review", linee, None))
+                    testo = [" ".join(parole(linea)) for linea in linee]
+                    self.verifica(any(RISULTATO.search(t) for t in testo)
+                                  and any(t == "CHIUDI" for t in testo),
+                                  f"the taken-cards view with the result does not read: {linee}")
+                    break
                 continue
-            else:
-                raise SystemExit(f"flat review reads no prompt: {linee}")
             # Who took the trick is said with its second card.
             presa = re.search(r"la mano è del (COMPUTER|GIOCATORE)", unite(dette))
             if presa:
