@@ -42,6 +42,13 @@ archivio=$(apt-get indextargets --format '$(TARGET_OF) $(CODENAME) $(REPO_URI)' 
     exit 1
 }
 
+# The ordinary user's number in this release's roots, of its own among the releases.
+case $rilascio in
+    bookworm) utente=2012 ;;
+    trixie) utente=2013 ;;
+    unstable | sid) utente=2014 ;;
+    *) utente=2099 ;;
+esac
 cache=$lavoro/apt-archivi
 oggetti=$lavoro/ccache
 cartella=$lavoro/$rilascio
@@ -94,7 +101,7 @@ radice() {
     mmdebstrap --variant=minbase --skip=essential/unlink "${opzioni_apt[@]}" \
         --setup-hook='mkdir -p "$1"/var/cache/apt/archives/partial' \
         --setup-hook="sync-in $cache /var/cache/apt/archives" "$@" "${prima[@]}" \
-        --customize-hook="$(printf '%q' "$passi") $tipo \"\$1\" $(printf '%q' "$cartella")" \
+        --customize-hook="$(printf '%q' "$passi") $tipo \"\$1\" $(printf '%q' "$cartella") $utente" \
         --customize-hook="sync-out /var/cache/apt/archives $cache" "${dopo[@]}" \
         "$rilascio" /dev/null "$archivio" 2>&1 | tee "$cartella/mmdebstrap-$tipo.log" |
         grep --line-buffered -e '^   [^ ]' -e '^FAIL' || {

@@ -3,7 +3,9 @@
 # /dev mounted there): "nuova", a newcomer's machine, "nuda", a bare build machine, or "banco", a
 # clean testbed for the package that "nuda" made. Each step's output goes to a log in the work
 # folder, shown when the step fails.
-# Usage: passi_radice.sh nuova|nuda|banco <root> <work folder holding the clone, sorvanta>
+# Usage: passi_radice.sh nuova|nuda|banco <root> <work folder holding the clone, sorvanta> <uid>
+# The ordinary user has a number of the release's own: the roots of releases made side by side
+# share the machine's processes, and two Orcas of one user cannot run at once.
 set -euo pipefail
 tipo=$1
 radice=$2
@@ -113,7 +115,7 @@ resoconto_ccache() {
 trap resoconto_ccache EXIT
 
 percorso=PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
-passo utente useradd --create-home --shell /bin/bash utente
+passo utente useradd --create-home --shell /bin/bash --uid "$4" utente
 
 case $tipo in
 nuova)
