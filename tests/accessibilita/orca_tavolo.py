@@ -563,19 +563,29 @@ class Partita:
         righe = self.righe()
         mucchio = self.uno(righe, lambda r: r["nome"].startswith("Carte acquisite dal "),
                            "a pile")
+        # Opening and closing the view are told in words: heard before the next keys, so that
+        # a late piece of news is never taken for what flat review reads.
+        self.voce.quiete()
+        self.voce.nuove()
         clic(mucchio)
         fine = time.monotonic() + TEMPO_AVVIO
         while not any(r["nome"] == "CHIUDI" for r in self.mostrati(self.righe())):
             if time.monotonic() > fine:
                 raise SystemExit("the taken-cards view did not open")
             time.sleep(0.05)
+        detto, dette = self.voce.attendi(lambda d: contiene(d, ["Carte acquisite dal"]),
+                                         TEMPO_VOCE)
+        self.verifica(detto, f"opening the taken-cards view, Orca said only {dette}")
         self.rivedi("in the taken-cards view")
+        self.voce.nuove()
         clic(self.uno(self.righe(), lambda r: r["nome"] == "CHIUDI", "CHIUDI"))
         fine = time.monotonic() + TEMPO_AVVIO
         while any(r["nome"] == "CHIUDI" for r in self.mostrati(self.righe())):
             if time.monotonic() > fine:
                 raise SystemExit("the taken-cards view did not close")
             time.sleep(0.05)
+        detto, dette = self.voce.attendi(lambda d: contiene(d, ["CHIUDI"]), TEMPO_VOCE)
+        self.verifica(detto, f"closing the taken-cards view, Orca said only {dette}")
 
         # F2 from the keyboard: the new trump card and the player's new hand.
         def nuova_mano():
