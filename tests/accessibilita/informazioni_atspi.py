@@ -21,10 +21,10 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi  # noqa: E402
 
 import pyatspi  # noqa: E402
-from tavolo_atspi import CARTA, SEME, XK_F2, applicazione  # noqa: E402
+from tavolo_atspi import CARTA, SEME, XK_F2, applicazione, esegui_passi  # noqa: E402
 
 RISPOSTA = 0.5  # seconds within which a press must be answered
 
@@ -256,32 +256,16 @@ class Prova:
         yield from self.attendi(lambda: self.aspetto() != giocato)
         self.verifica(self.esito, "F2 with nothing above did not deal")
 
-    def passo(self):
-        try:
-            next(self.passi)
-            return True
-        except StopIteration:
-            pass
-        except Exception as errore:  # a failed step is a failed test, with its reason
-            self.errori.append(f"{type(errore).__name__}: {errore}")
-        pyatspi.Registry.stop()
-        return False
-
     def esegui(self):
-        pyatspi.Registry.registerEventListener(
-            self.evento,
-            "window:activate",
-            "object:property-change:accessible-name",
-            "object:state-changed",
-            "object:children-changed",
+        return esegui_passi(
+            self,
+            (
+                "window:activate",
+                "object:property-change:accessible-name",
+                "object:state-changed",
+                "object:children-changed",
+            ),
         )
-        GLib.timeout_add(20, self.passo)
-        pyatspi.Registry.start()
-        self.finestra.terminate()
-        self.finestra.wait(timeout=30)
-        for errore in self.errori:
-            print(errore, file=sys.stderr)
-        return 1 if self.errori else 0
 
 
 def main():

@@ -23,10 +23,10 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi  # noqa: E402
 
 import pyatspi  # noqa: E402
-from tavolo_atspi import CARTA, SEME, XK_F2, applicazione  # noqa: E402
+from tavolo_atspi import CARTA, SEME, XK_F2, applicazione, esegui_passi  # noqa: E402
 
 
 
@@ -260,33 +260,16 @@ class Lettore:
             self.nome_che_inizia(righe, "CHIUDI"), "the second game did not end in the view"
         )
 
-    def passo(self):
-        try:
-            next(self.passi)
-            return True
-        except StopIteration:
-            pass
-        except Exception as errore:  # a failed step is a failed test, with its reason
-            self.errori.append(f"{type(errore).__name__}: {errore}")
-        pyatspi.Registry.stop()
-        return False
-
     def esegui(self):
-        pyatspi.Registry.registerEventListener(
-            self.evento,
-            "object:property-change:accessible-name",
-            "object:property-change:accessible-description",
-            "object:state-changed",
-            "object:children-changed",
+        return esegui_passi(
+            self,
+            (
+                "object:property-change:accessible-name",
+                "object:property-change:accessible-description",
+                "object:state-changed",
+                "object:children-changed",
+            ),
         )
-        GLib.timeout_add(20, self.passo)
-        # Caching, as in a screen reader, lasts as long as the event loop runs.
-        pyatspi.Registry.start()
-        self.finestra.terminate()
-        self.finestra.wait(timeout=30)
-        for errore in self.errori:
-            print(errore, file=sys.stderr)
-        return 1 if self.errori else 0
 
 
 def main():

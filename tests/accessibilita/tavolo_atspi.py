@@ -1,12 +1,15 @@
 """What the screen-reader tests share: the window program as it appears on the accessibility bus,
-the seeded game it starts, and the names of the cards."""
+the seeded game it starts, the names of the cards, and the loop that runs a client's steps."""
 
 import re
+import sys
 import time
 
 import gi
 
 gi.require_version("Atspi", "2.0")
+from gi.repository import GLib  # noqa: E402
+
 import pyatspi  # noqa: E402
 
 NOME_APPLICAZIONE = "finestra_accessibile"
@@ -29,3 +32,32 @@ def applicazione(attesa=20.0):
                 return app
         time.sleep(0.1)
     raise SystemExit(f"{NOME_APPLICAZIONE} did not appear on the accessibility bus")
+
+
+def esegui_passi(cliente, eventi):
+    """Runs the client's steps (the generator cliente.passi) one at a time from AT-SPI's event
+    loop, with cliente.evento listening to the events named, so that what a step sets off reaches
+    the client before its next step; then ends the window program (cliente.finestra) and prints
+    the errors found (cliente.errori). A failed step is a failed test, with its reason. The exit
+    status."""
+
+    def passo():
+        try:
+            next(cliente.passi)
+            return True
+        except StopIteration:
+            pass
+        except Exception as errore:
+            cliente.errori.append(f"{type(errore).__name__}: {errore}")
+        pyatspi.Registry.stop()
+        return False
+
+    pyatspi.Registry.registerEventListener(cliente.evento, *eventi)
+    GLib.timeout_add(20, passo)
+    # Caching, as in a screen reader, lasts as long as the event loop runs.
+    pyatspi.Registry.start()
+    cliente.finestra.terminate()
+    cliente.finestra.wait(timeout=30)
+    for errore in cliente.errori:
+        print(errore, file=sys.stderr)
+    return 1 if cliente.errori else 0
