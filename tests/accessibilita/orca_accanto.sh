@@ -16,7 +16,9 @@ chmod +x "$cartella/bin/unshare"
 ln -s "$(command -v sleep)" "$cartella/bin/orca"
 "$cartella/bin/orca" 600 &
 altra=$!
-trap 'kill "$altra" 2>/dev/null || true' EXIT
+# Ended and waited for, so that no process of that name outlives the test, not even as a zombie
+# that a machine's init is slow to reap: the Orca tests that follow would take it for a person's.
+trap 'kill "$altra" 2>/dev/null || true; wait "$altra" 2>/dev/null || true' EXIT
 
 stato=0
 PATH=$cartella/bin:$PATH ./con_bus_accessibile.sh /usr/bin/python3 orca_tavolo.py "$programma" \
