@@ -425,6 +425,17 @@ def main():
     controllo = os.path.join(sorgenti, "debian", "control")
     dipendenze_build = voci(campo(controllo, "Build-Depends"))
     implicito = chiusura("build-essential")
+    # Only a build with the compiler that Debian's build takes, build-essential's, uses what the
+    # package's build would: a build with another (clang, for the sanitizers) is not asked.
+    compilatore = ""
+    with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8", errors="replace") as f:
+        for riga in f:
+            if riga.startswith("CMAKE_CXX_COMPILER:"):
+                compilatore = riga.split("=", 1)[1].strip()
+    if compilatore and proprietario(os.path.realpath(compilatore)) not in implicito:
+        print(f"{build} is built with {compilatore}, not with build-essential's compiler: "
+              "what it used is not what the package's build uses")
+        return 77
 
     # package -> (what used it), for the game's build and for the tests.
     usati_gioco, usati_test, ignoti = {}, {}, []
