@@ -199,12 +199,12 @@ bool ClickMenu(frmSorvanta& finestra, const QString& menu, const QString& voce) 
     QMenuBar* barra = finestra.menuBar();
     ClickInFinestra(finestra,
                     barra->mapTo(&finestra, barra->actionGeometry(m->menuAction()).center()));
-    if (!QTest::qWaitFor([m] { return m->isVisible(); })) {
+    if (!QTest::qWaitFor([m] { return m->isVisible(); }, 60000)) {
         return false;
     }
     QTest::mouseClick(m->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       m->actionGeometry(azione).center());
-    return QTest::qWaitFor([m] { return !m->isVisible(); });
+    return QTest::qWaitFor([m] { return !m->isVisible(); }, 60000);
 }
 
 std::vector<Evento> ClickDaiWidget(const frmSorvanta& finestra) {

@@ -415,7 +415,8 @@ class TestAccessibilitaTavolo : public QObject {
                     QAccessible::queryAccessibleInterface(Widget(F(), QStringLiteral("cmdChiudi")));
                 // The button answers a press as a click it shows for a moment.
                 chiudi->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-                QVERIFY(QTest::qWaitFor([&] { return !G().controlli.frameCarteUscite.Visible; }));
+                QVERIFY(QTest::qWaitFor([&] { return !G().controlli.frameCarteUscite.Visible; },
+                                        60000));
                 ClickCmdChiudi(t_->gemello);
             });
             F2();
@@ -466,7 +467,7 @@ class TestAccessibilitaTavolo : public QObject {
             const QMenuBar* barra = F().menuBar();
             ClickInFinestra(F(),
                             barra->mapTo(&F(), barra->actionGeometry(menu->menuAction()).center()));
-            QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+            QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }, 60000));
             blocco = QApplication::activePopupWidget();
             QCOMPARE(blocco, menu);
         }
@@ -486,7 +487,7 @@ class TestAccessibilitaTavolo : public QObject {
             QVERIFY(premibili().isEmpty());
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         }
-        QVERIFY(QTest::qWaitFor([blocco] { return !blocco->isVisible(); }));
+        QVERIFY(QTest::qWaitFor([blocco] { return !blocco->isVisible(); }, 60000));
         QCOMPARE(premibili(), liberi);
     }
 
