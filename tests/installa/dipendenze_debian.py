@@ -459,6 +459,22 @@ def main():
             if re.match(r"^.*\.so(\.\d+)+$", percorso):
                 di_altre.add(pacchetto)
 
+    def registra_script(usati, partenze):
+        """The programs and Python modules the scripts reach from those given."""
+        programmi, moduli = usati_dagli_script(partenze)
+        for nome, script in programmi.items():
+            percorso = cerca_programma(nome)
+            if percorso:
+                registra(usati, percorso, script)
+        for modulo, script in moduli.items():
+            percorso = file_del_modulo(modulo)
+            if percorso == "stdlib":
+                usati.setdefault("python3", f"the module {modulo} ({script})")
+            elif percorso:
+                registra(usati, percorso, f"the module {modulo}, {script}")
+            else:
+                ignoti.append(f"the module {modulo} ({script})")
+
     gioco, prove = file_della_build()
     cerca_proprietari(list(gioco) + list(prove))
     # The package's own build: the programs of debian/rules's recipes and what it includes.
@@ -478,19 +494,7 @@ def main():
     partenze, programmi_diretti = test_della_suite()
     for percorso, prova in programmi_diretti.items():
         registra(usati_test, percorso, "test " + prova)
-    programmi, moduli = usati_dagli_script(partenze)
-    for nome, script in programmi.items():
-        percorso = cerca_programma(nome)
-        if percorso:
-            registra(usati_test, percorso, script)
-    for modulo, script in moduli.items():
-        percorso = file_del_modulo(modulo)
-        if percorso == "stdlib":
-            usati_test.setdefault("python3", f"the module {modulo} ({script})")
-        elif percorso:
-            registra(usati_test, percorso, f"the module {modulo}, {script}")
-        else:
-            ignoti.append(f"the module {modulo} ({script})")
+    registra_script(usati_test, partenze)
 
     errori = []
     coperti_tutti = coperti(usati_gioco.keys() | usati_test.keys(), dipendenze_build, implicito)
@@ -525,18 +529,8 @@ def main():
     if any("@" in v[0] for v in dipendenze_test):
         dipendenze_test += voci(campo(controllo, "Depends", 1))
     if comando:
-        programmi, moduli = usati_dagli_script([os.path.join(sorgenti, comando[0])])
         usati_banco = {}
-        for nome, script in programmi.items():
-            percorso = cerca_programma(nome)
-            if percorso:
-                registra(usati_banco, percorso, script)
-        for modulo, script in moduli.items():
-            percorso = file_del_modulo(modulo)
-            if percorso == "stdlib":
-                usati_banco.setdefault("python3", f"the module {modulo} ({script})")
-            elif percorso:
-                registra(usati_banco, percorso, f"the module {modulo}, {script}")
+        registra_script(usati_banco, [os.path.join(sorgenti, comando[0])])
         for pacchetto, perche in sorted(usati_banco.items()):
             if pacchetto not in coperti(usati_banco.keys(), dipendenze_test, set()):
                 errori.append(f"debian/tests/control's Depends has nothing for {pacchetto}, "
