@@ -269,6 +269,7 @@ class Partita:
         the text to speak to detto.txt; no sound card, no text preprocessing, so that the
         file holds the words Orca asked for."""
         sd = os.path.join(self.cartella, "sd")
+        shutil.rmtree(sd, ignore_errors=True)
         os.makedirs(os.path.join(sd, "modules"))
         os.makedirs(os.path.join(sd, "log"))
         with open(os.path.join(sd, "speechd.conf"), "w", encoding="utf-8") as f:
@@ -356,6 +357,40 @@ class Partita:
             raise SystemExit(f"Orca said nothing on starting (exit status {processo.poll()}):\n"
                              + uscita)
 
+    def avvia_voce(self, tentativi=3, attesa=20.0):
+        """Starts speech-dispatcher and waits for its socket. It opens it in a fraction of a
+        second; one that has ended first, or has not opened it in time on a loaded machine, is
+        stopped and started afresh, with what it wrote, up to the given number of times."""
+        for tentativo in range(1, tentativi + 1):
+            sd = self.configura_voce()
+            if os.path.exists(self.presa):
+                os.unlink(self.presa)
+            uscita = open(os.path.join(sd, "uscita.txt"), "w", encoding="utf-8")
+            voce = self.avvia(
+                ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", sd,
+                 "--socket-path", self.presa, "--pid-file",
+                 os.path.join(sd, "pid"), "--log-dir", os.path.join(sd, "log")],
+                stdout=uscita, stderr=subprocess.STDOUT,
+            )
+            fine = time.monotonic() + attesa
+            while not os.path.exists(self.presa):
+                if voce.poll() is not None or time.monotonic() > fine:
+                    break
+                time.sleep(0.05)
+            else:
+                return
+            stato = f"ended with status {voce.returncode}" if voce.returncode is not None \
+                else f"had not opened it in {attesa:.0f} s"
+            ferma(voce.pid)
+            voce.wait()
+            uscita.close()
+            print(f"speech-dispatcher, try {tentativo} of {tentativi}, {stato}; it wrote:")
+            for nome in ("uscita.txt", os.path.join("log", "speech-dispatcher.log")):
+                if os.path.exists(os.path.join(sd, nome)):
+                    with open(os.path.join(sd, nome), encoding="utf-8", errors="replace") as f:
+                        print("".join(f.readlines()[-20:]), end="")
+        raise SystemExit(f"speech-dispatcher did not open its socket in {tentativi} tries")
+
     def avvia_tutto(self, avvio, accensione):
         """Starts speech-dispatcher, then Orca and the window program in the order given (avvio:
         "prima", Orca before the game, or "dopo"), Orca turned on as a desktop's screen-reader
@@ -363,19 +398,8 @@ class Partita:
         first) or started alone ("sola": Orca itself sets IsEnabled)."""
         shutil.rmtree(self.cartella, ignore_errors=True)
         os.makedirs(os.path.join(self.cartella, "casa"))
-        sd = self.configura_voce()
         log = open(os.path.join(self.cartella, "programmi.log"), "w", encoding="utf-8")
-        self.avvia(
-            ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", sd,
-             "--socket-path", self.presa, "--pid-file",
-             os.path.join(sd, "pid"), "--log-dir", os.path.join(sd, "log")],
-            stdout=log, stderr=subprocess.STDOUT,
-        )
-        fine = time.monotonic() + TEMPO_AVVIO
-        while not os.path.exists(self.presa):
-            if time.monotonic() > fine:
-                raise SystemExit("speech-dispatcher did not open its socket")
-            time.sleep(0.05)
+        self.avvia_voce()
 
         def accendi():
             if accensione == "interruttore":
