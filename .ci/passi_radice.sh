@@ -91,11 +91,14 @@ orca_eseguiti() {
 
 # ccache, the stage's own (see macchine_nuove.sh), given through the environment of the steps
 # that build: CMake takes the launcher from it when it first configures a folder. Paths under
-# the clone are hashed relative to it, so that another clone of the same release hits.
+# the clone are hashed relative to it, and the working folder, which ccache otherwise hashes
+# for the debug information's sake, not at all, so that another clone of the same release hits
+# (an object taken so names the other clone's folder in its debug information: no test reads
+# it, and the package's builds map the folder away themselves).
 oggetti=/var/cache/ccache
 con_ccache() {
     [ "$tipo" = banco ] || echo CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_DIR=$oggetti \
-        CCACHE_BASEDIR="$1" CCACHE_UMASK=000 CCACHE_COMPILERCHECK=content
+        CCACHE_BASEDIR="$1" CCACHE_NOHASHDIR=true CCACHE_UMASK=000 CCACHE_COMPILERCHECK=content
 }
 if [ "$tipo" != banco ]; then
     # Its counters too are written by root and by the user.
