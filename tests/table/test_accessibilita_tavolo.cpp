@@ -485,7 +485,14 @@ class TestAccessibilitaTavolo : public QObject {
 
         if (auto* box = qobject_cast<QMessageBox*>(blocco)) {
             QVERIFY(premibili().isEmpty());
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            // Clicked as a player clicks it, once it is drawn at its own size: a window manager
+            // may first pass the box the size its window was created with, where its buttons
+            // have no room, until the box's own fixed size is back.
+            QVERIFY(QTest::qWaitForWindowExposed(box, 60000));
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            QTRY_VERIFY_WITH_TIMEOUT(box->size() == box->maximumSize() && !ok->geometry().isEmpty(),
+                                     60000);
+            QTest::mouseClick(ok, Qt::LeftButton);
         }
         QVERIFY(QTest::qWaitFor([blocco] { return !blocco->isVisible(); }, 60000));
         QCOMPARE(premibili(), liberi);
