@@ -10,9 +10,10 @@
 #   user without its tests, then with them;
 # - a clean testbed, as autopkgtest makes one: that package and its test's Depends alone, and the
 #   test's command run by an ordinary user.
-# Downloaded packages are kept in a folder shared by every root and run, and so are ccache's
-# objects: a root's builds reuse those that the release's roots before it compiled, each
-# release's compiler under keys of its own. ccache is the stage's own: installed in every root
+# Downloaded packages are kept in a folder of the release's, shared by its roots and runs, and so
+# are ccache's objects: a root's builds reuse those that the release's roots before it compiled.
+# Each release has folders of its own, so that releases made side by side never copy into one
+# folder while another reads or writes it. ccache is the stage's own: installed in every root
 # besides what the README asks for, and named to CMake and dpkg-buildpackage only through the
 # environment of the stage's steps.
 # Usage: macchine_nuove.sh <release codename or suite> <work folder> [nuova|nuda|banco ...]
@@ -49,8 +50,8 @@ case $rilascio in
     unstable | sid) utente=2014 ;;
     *) utente=2099 ;;
 esac
-cache=$lavoro/apt-archivi
-oggetti=$lavoro/ccache
+cache=$lavoro/apt-archivi/$rilascio
+oggetti=$lavoro/ccache/$rilascio
 cartella=$lavoro/$rilascio
 # The package that the bare build root made last, for a testbed made without that root.
 tenuto=$lavoro/sorvanta-$rilascio.deb
