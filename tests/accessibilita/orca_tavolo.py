@@ -513,7 +513,15 @@ class Partita:
         attesi = luoghi(self.righe())
         self.voce.quiete()
         self.riga("KP_Subtract")
+        # The last line, as a person makes sure of it: asked again until Orca says the same
+        # twice, so that the late end of what Orca said on entering flat review, on a loaded
+        # machine, is not taken for it.
         ultima = self.riga("Insert+KP_Page_Up")
+        for _ in range(4):
+            di_nuovo = self.riga("Insert+KP_Page_Up")
+            if di_nuovo == ultima:
+                break
+            ultima = di_nuovo
         linee = [self.riga("Insert+KP_Home")]
         while linee[-1] is not None and linee[-1] != ultima and len(linee) < 80:
             linee.append(self.riga("KP_Page_Up"))
