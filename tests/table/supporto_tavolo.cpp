@@ -199,12 +199,12 @@ bool ClickMenu(frmSorvanta& finestra, const QString& menu, const QString& voce) 
     QMenuBar* barra = finestra.menuBar();
     ClickInFinestra(finestra,
                     barra->mapTo(&finestra, barra->actionGeometry(m->menuAction()).center()));
-    if (!QTest::qWaitFor([m] { return m->isVisible(); }, 60000)) {
+    if (!QTest::qWaitFor([m] { return m->isVisible(); }, AttesaFinestra)) {
         return false;
     }
     QTest::mouseClick(m->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       m->actionGeometry(azione).center());
-    return QTest::qWaitFor([m] { return !m->isVisible(); }, 60000);
+    return QTest::qWaitFor([m] { return !m->isVisible(); }, AttesaFinestra);
 }
 
 std::vector<Evento> ClickDaiWidget(const frmSorvanta& finestra) {

@@ -21,6 +21,10 @@
 
 namespace sorvanta::prova {
 
+// The bound of every wait for a window, a menu or a box to change, in milliseconds: a minute, for
+// a loaded build machine, where Qt Test's default five seconds are too few.
+constexpr int AttesaFinestra = 60000;
+
 // "imgCom(2)" for member 2 of the group imgCom.
 inline QString NomeMembro(const char* gruppo, int indice) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(gruppo)).arg(indice);

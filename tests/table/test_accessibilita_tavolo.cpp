@@ -416,7 +416,7 @@ class TestAccessibilitaTavolo : public QObject {
                 // The button answers a press as a click it shows for a moment.
                 chiudi->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
                 QVERIFY(QTest::qWaitFor([&] { return !G().controlli.frameCarteUscite.Visible; },
-                                        60000));
+                                        AttesaFinestra));
                 ClickCmdChiudi(t_->gemello);
             });
             F2();
@@ -467,7 +467,7 @@ class TestAccessibilitaTavolo : public QObject {
             const QMenuBar* barra = F().menuBar();
             ClickInFinestra(F(),
                             barra->mapTo(&F(), barra->actionGeometry(menu->menuAction()).center()));
-            QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }, 60000));
+            QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }, AttesaFinestra));
             blocco = QApplication::activePopupWidget();
             QCOMPARE(blocco, menu);
         }
@@ -488,13 +488,13 @@ class TestAccessibilitaTavolo : public QObject {
             // Clicked as a player clicks it, once it is drawn at its own size: a window manager
             // may first pass the box the size its window was created with, where its buttons
             // have no room, until the box's own fixed size is back.
-            QVERIFY(QTest::qWaitForWindowExposed(box, 60000));
+            QVERIFY(QTest::qWaitForWindowExposed(box, AttesaFinestra));
             QAbstractButton* ok = box->button(QMessageBox::Ok);
             QTRY_VERIFY_WITH_TIMEOUT(box->size() == box->maximumSize() && !ok->geometry().isEmpty(),
-                                     60000);
+                                     AttesaFinestra);
             QTest::mouseClick(ok, Qt::LeftButton);
         }
-        QVERIFY(QTest::qWaitFor([blocco] { return !blocco->isVisible(); }, 60000));
+        QVERIFY(QTest::qWaitFor([blocco] { return !blocco->isVisible(); }, AttesaFinestra));
         QCOMPARE(premibili(), liberi);
     }
 

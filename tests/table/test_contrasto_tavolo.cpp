@@ -183,10 +183,10 @@ class TestContrastoTavolo : public QObject {
     void MisuraAttivaEInattiva(frmSorvanta& f, QWidget& altra, const QString& dove) {
         Misura_(f, dove);
         altra.activateWindow();
-        QVERIFY(QTest::qWaitFor([&] { return !f.isActiveWindow(); }, 60000));
+        QVERIFY(QTest::qWaitFor([&] { return !f.isActiveWindow(); }, AttesaFinestra));
         Misura_(f, dove + QStringLiteral(", inactive"));
         f.activateWindow();
-        QVERIFY(QTest::qWaitFor([&] { return f.isActiveWindow(); }, 60000));
+        QVERIFY(QTest::qWaitFor([&] { return f.isActiveWindow(); }, AttesaFinestra));
     }
 
     // Plays the events on a window of the seed, measuring after each; the view closed at the end.
@@ -199,7 +199,7 @@ class TestContrastoTavolo : public QObject {
         altra.setGeometry(0, 0, 10, 10);
         altra.show();
         t.finestra->activateWindow();
-        QVERIFY(QTest::qWaitFor([&] { return t.finestra->isActiveWindow(); }, 60000));
+        QVERIFY(QTest::qWaitFor([&] { return t.finestra->isActiveWindow(); }, AttesaFinestra));
         MisuraAttivaEInattiva(*t.finestra, altra, QStringLiteral("the deal"));
         for (std::size_t i = 0; i < eventi.size() && !QTest::currentTestFailed(); ++i) {
             ClickSu(*t.finestra, NomeControllo(eventi[i]));
