@@ -5,7 +5,8 @@ Run as `orca_tavolo.py WINDOW_PROGRAM FOLDER AVVIO ACCENSIONE`, on a display wit
 manager, a session bus and an accessibility bus (con_bus_accessibile.sh), it starts
 speech-dispatcher with an output module that writes each text it is given to speak to a file
 instead of a sound card, Orca speaking through it, and the window program on a seeded game, all
-with their home and settings in FOLDER, which it empties first. Orca starts before the game
+with their home and own settings in FOLDER, which it empties first, and the desktop's settings
+(GSettings) those of the session's own home. Orca starts before the game
 (AVVIO "prima") or after it ("dopo"), turned on as a desktop's screen-reader switch does
 (ACCENSIONE "interruttore": ScreenReaderEnabled set true first) or alone ("sola"); either way it
 must say the window's title. No Qt accessibility variable is set: the game joins the bus itself.
@@ -247,14 +248,13 @@ class Partita:
         ambiente = dict(os.environ)
         ambiente.update(
             {
+                # Orca's own settings, here; the desktop's (GSettings, where the screen-reader
+                # switch is kept) stay those of the session, con_bus_accessibile.sh's own, so
+                # that Orca reads the switch where the bus's launcher and dconf-service write it.
                 "HOME": casa,
-                "XDG_CONFIG_HOME": os.path.join(casa, ".config"),
                 "XDG_DATA_HOME": os.path.join(casa, ".local", "share"),
                 "XDG_CACHE_HOME": os.path.join(casa, ".cache"),
                 "XDG_STATE_HOME": os.path.join(casa, ".local", "state"),
-                # Orca turns the desktop's accessibility setting on: in memory, not in the
-                # user's settings through the session's dconf.
-                "GSETTINGS_BACKEND": "memory",
                 "SPEECHD_ADDRESS": "unix_socket:" + self.presa,
                 # Orca speaks its own messages in English, whatever the machine's language.
                 "LANG": "C.UTF-8",
