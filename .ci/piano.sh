@@ -14,6 +14,10 @@ ci_opzioni_clang=(-DCMAKE_CXX_COMPILER=clang++ -DSORVANTA_SANITIZE=ON -DCMAKE_BU
     -DSORVANTA_TEST_PACCHETTO=OFF)
 ci_ambiente_sanitizzatori=(ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+# Its suite leaves out the Orca tests, whose subject is what Orca says, not the game's memory: the
+# same queries of the window's accessible interfaces and the same announcements run in that
+# build through lettore_atspi and the window tests, and the Orca tests' turns would add minutes.
+ci_esclusi_clang='^orca'
 
 # The commit's number: the count of commits that lead to it, which successive commits raise by
 # one. A shallow clone does not know it: then a number read from the commit's hash.
@@ -74,8 +78,8 @@ ci_piano() {
         case $fase in
         test) echo "stage test: ./test" ;;
         clang)
-            echo "stage clang: the suite in a clang build with the sanitizers:" \
-                "${ci_opzioni_clang[*]} ${ci_ambiente_sanitizzatori[*]}"
+            echo "stage clang: the suite but the tests matching $ci_esclusi_clang in a clang" \
+                "build with the sanitizers: ${ci_opzioni_clang[*]} ${ci_ambiente_sanitizzatori[*]}"
             ;;
         pacchetto) echo "stage pacchetto: the package built twice, reproducible" ;;
         macchine)
