@@ -48,42 +48,7 @@ def unite(dette):
     return " ".join(" ".join(parole(r)) for r in dette)
 
 
-# What some releases of Orca say of its modifier before what a key with it does (Orca 48).
-ECO_MODIFICATORE = "insert"
-
-
 class PartitaIntera(Partita):
-    def passa(self, nome):
-        """Presses a key of flat review that moves by a line or a word, and returns what Orca
-        said of it: one text, after any echo of the modifier, so its end is known."""
-
-        def eco(detta):
-            return nome.startswith("Insert+") and detta.strip().lower() == ECO_MODIFICATORE
-
-        self.voce.nuove()
-        self.tastiera.premi(nome)
-        _, dette = self.voce.attendi(lambda d: any(not eco(r) for r in d), TEMPO_VOCE)
-        dette = [r for r in dette if not eco(r)]
-        if not dette:
-            raise SystemExit(f"{nome}: within {TEMPO_VOCE} s Orca said nothing of flat review")
-        return dette[-1]
-
-    def revisione(self, accesa):
-        """Flat review on or off with its key, waiting for Orca to say so, and on entering also
-        for where review starts, which Orca says next (Orca 43, 48 and 51)."""
-        frase = "Entering flat review" if accesa else "Leaving flat review"
-
-        def detta(d):
-            dopo = [i for i, r in enumerate(d) if frase in r]
-            return bool(dopo) and (not accesa or len(d) > dopo[0] + 1)
-
-        self.voce.nuove()
-        self.tastiera.premi("KP_Subtract")
-        detto, dette = self.voce.attendi(detta, TEMPO_VOCE)
-        if not detto:
-            raise SystemExit(f"KP_Subtract: within {TEMPO_VOCE} s Orca said only {dette}, "
-                             f"not {frase!r}" + (" and where review starts" if accesa else ""))
-
     def fino_all_invito(self):
         """Flat review on, and the lines of the window heard from the first down to the line
         that asks for the next click; flat review is left on that line."""

@@ -40,6 +40,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402,F401
 
 import pyatspi  # noqa: E402
+from namespace_orca import namespace  # noqa: E402
 from tastiera_x import Tastiera  # noqa: E402
 from tavolo_atspi import CARTA, SEME, applicazione  # noqa: E402
 
@@ -48,6 +49,8 @@ from tavolo_atspi import CARTA, SEME, applicazione  # noqa: E402
 TEMPO_VOCE = 20.0
 # Longer waits, for programs starting on a busy machine.
 TEMPO_AVVIO = 60.0
+# What some releases of Orca say of its modifier before what a key with it does (Orca 48).
+ECO_MODIFICATORE = "insert"
 # The exit status of a test that cannot run here: CTest's skip.
 SALTATO = 77
 
@@ -172,19 +175,25 @@ def clic(riga):
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
 
 
-def ferma(pid, attesa=10.0):
-    """Asks a process to end, and kills it if it has not ended in time."""
-    try:
-        os.kill(pid, signal.SIGTERM)
-        fine = time.monotonic() + attesa
-        while time.monotonic() < fine:
-            os.kill(pid, 0)
-            if stato_processo(pid) == "Z":
-                return
-            time.sleep(0.05)
-        os.kill(pid, signal.SIGKILL)
-    except ProcessLookupError:
-        pass
+def ferma(*processi, attesa=10.0):
+    """Asks processes to end, all at once, and kills those that have not ended in time."""
+    restano = []
+    for pid in processi:
+        try:
+            os.kill(pid, signal.SIGTERM)
+            restano.append(pid)
+        except ProcessLookupError:
+            pass
+    fine = time.monotonic() + attesa
+    while restano and time.monotonic() < fine:
+        restano = [pid for pid in restano if stato_processo(pid) not in ("Z", "X")]
+        if restano:
+            time.sleep(0.02)
+    for pid in restano:
+        try:
+            os.kill(pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
 
 
 def stato_processo(pid):
@@ -266,6 +275,7 @@ class Partita:
         self.errori = []
         self.trascrizione = []
         self.processi = []
+        self.orca = None
         self.voce = Voce(os.path.join(cartella, "detto.txt"))
         # The speech server's socket, in the session's runtime folder: a socket's path is
         # short, a build folder's may not be.
@@ -337,33 +347,13 @@ class Partita:
         self.processi.append(processo)
         return processo
 
-    def namespace(self):
-        """The command that starts a program in a process namespace of its own, where it sees
-        only itself and what it starts, or None where the system allows none. As root, one
-        without a user namespace first: a chroot refuses a user namespace even to root."""
-        coda = ["--pid", "--fork", "--kill-child=SIGKILL"]
-        modi = [["unshare", "--user", "--map-current-user", "--mount-proc", *coda]]
-        if os.geteuid() == 0:
-            modi[:0] = [
-                ["unshare", "--mount-proc", *coda],
-                # In a chroot whose root is no mount point, unshare cannot make the root's
-                # mounts private: only /proc, a mount point of its own, is made so, and a
-                # fresh proc mounted there.
-                ["unshare", "--mount", "--propagation", "unchanged", *coda, "sh", "-c",
-                 'mount --make-rprivate /proc && mount -t proc proc /proc && exec "$@"', "sh"],
-            ]
-        for separata in modi:
-            if subprocess.run(separata + ["true"], capture_output=True).returncode == 0:
-                return separata
-        return None
-
     def avvia_orca(self, log):
         # Orca refuses to start while another Orca of the same user runs anywhere on the
         # machine, and --replace would kill that one, a person's screen reader perhaps. In a
         # process namespace of its own it sees only itself; where there is none and another
         # runs, the test cannot run, and says so.
         orca = ["orca"]
-        separata = self.namespace()
+        separata = namespace()
         if separata:
             orca = separata + orca
         else:
@@ -375,7 +365,7 @@ class Partita:
             print("no process namespace for Orca: it starts only while no other Orca runs")
         if os.environ.get("SORVANTA_ORCA_DEBUG"):
             orca += ["--debug-file", os.path.join(self.cartella, "orca.debug")]
-        processo = self.avvia(orca, stdout=log, stderr=subprocess.STDOUT)
+        processo = self.orca = self.avvia(orca, stdout=log, stderr=subprocess.STDOUT)
         # Orca says it is on once it is ready.
         pronta, _ = self.voce.attendi(lambda d: len(d) > 0 or processo.poll() is not None,
                                       TEMPO_AVVIO)
@@ -482,15 +472,19 @@ class Partita:
             time.sleep(0.05)
 
     def ferma_tutto(self):
-        for processo in reversed(self.processi):
-            if processo.poll() is None:
-                # Orca, asked to stop, may say "Screen reader off." and then wait on a bus
-                # that is going away: whatever does not end in time is killed, also an Orca
-                # inside a namespace, which the namespace's unshare only waits for.
-                figli = subprocess.run(["pgrep", "-P", str(processo.pid)],
-                                       capture_output=True, text=True).stdout.split()
-                for figlio in [int(f) for f in figli] + [processo.pid]:
-                    ferma(figlio)
+        # Orca first, while the speech server and the game it speaks of are there: asked to
+        # stop, it says "Screen reader off." and may then wait on a bus that is going away.
+        # Then the others, together. Whatever does not end in time is killed, also an Orca
+        # inside a namespace, which the namespace's unshare only waits for.
+        orca = [p for p in self.processi if p is self.orca]
+        for gruppo in (orca, [p for p in self.processi if p is not self.orca]):
+            vivi = [processo for processo in gruppo if processo.poll() is None]
+            figli = []
+            for processo in vivi:
+                figli += subprocess.run(["pgrep", "-P", str(processo.pid)],
+                                        capture_output=True, text=True).stdout.split()
+            ferma(*[int(f) for f in figli], *[processo.pid for processo in vivi])
+            for processo in vivi:
                 processo.wait()
 
     # What the window shows.
@@ -517,54 +511,71 @@ class Partita:
     # The steps.
 
     def passo(self, azione, descrizione, attesi):
-        """Acts, then waits for Orca to say every expected name within the time allowed."""
-        self.voce.quiete()
+        """Acts, then waits for Orca to say every expected name within the time allowed. What
+        came before has been said: every step ends waiting for its own last words."""
         self.voce.nuove()
         inizio = time.monotonic()
         azione()
         detto, dette = self.voce.attendi(lambda d: contiene(d, attesi()), TEMPO_VOCE)
         tempo = time.monotonic() - inizio
-        # The rest of the news, for the transcript.
-        dette += self.voce.quiete()
         self.trascrizione.append((descrizione, dette, tempo))
         self.verifica(
             detto,
             f"{descrizione}: within {TEMPO_VOCE} s Orca said {dette}, without all of {attesi()}",
         )
 
-    def riga(self, nome):
-        """Presses an Orca key and returns the last thing Orca said for it: some releases
-        first name the keys pressed (Orca 48 says "insert" for its modifier)."""
-        # What came before has been said: each key waits for quiet after it.
+    def passa(self, nome):
+        """Presses a key of flat review that moves by a line or a word, and returns what Orca
+        said of it: one text, after any echo of the modifier, so its end is known."""
+
+        def eco(detta):
+            return nome.startswith("Insert+") and detta.strip().lower() == ECO_MODIFICATORE
+
         self.voce.nuove()
         self.tastiera.premi(nome)
-        _, dette = self.voce.attendi(lambda d: len(d) > 0, TEMPO_AVVIO)
-        dette += self.voce.quiete(calma=0.3)
-        return dette[-1] if dette else None
+        _, dette = self.voce.attendi(lambda d: any(not eco(r) for r in d), TEMPO_VOCE)
+        dette = [r for r in dette if not eco(r)]
+        if not dette:
+            raise SystemExit(f"{nome}: within {TEMPO_VOCE} s Orca said nothing of flat review")
+        return dette[-1]
+
+    def revisione(self, accesa):
+        """Flat review on or off with its key, waiting for Orca to say so, and on entering also
+        for where review starts, which Orca says next (Orca 43, 48 and 51)."""
+        frase = "Entering flat review" if accesa else "Leaving flat review"
+
+        def detta(d):
+            dopo = [i for i, r in enumerate(d) if frase in r]
+            return bool(dopo) and (not accesa or len(d) > dopo[0] + 1)
+
+        self.voce.nuove()
+        self.tastiera.premi("KP_Subtract")
+        detto, dette = self.voce.attendi(detta, TEMPO_VOCE)
+        if not detto:
+            raise SystemExit(f"KP_Subtract: within {TEMPO_VOCE} s Orca said only {dette}, "
+                             f"not {frase!r}" + (" and where review starts" if accesa else ""))
 
     def rivedi(self, dove):
         """Flat review of the whole window with Orca's keys: on, to the last line, to the
         first, then line by line down to the last again, and off. Every named place a fresh
         client finds shown must be in the lines read."""
         attesi = luoghi(self.righe())
-        self.voce.quiete()
-        self.riga("KP_Subtract")
+        self.revisione(True)
         # The last line, as a person makes sure of it: asked again until Orca says the same
-        # twice, so that the late end of what Orca said on entering flat review, on a loaded
-        # machine, is not taken for it.
-        ultima = self.riga("Insert+KP_Page_Up")
+        # twice, so that news that Orca, on a loaded machine, says late is not taken for it.
+        ultima = self.passa("Insert+KP_Page_Up")
         for _ in range(4):
-            di_nuovo = self.riga("Insert+KP_Page_Up")
+            di_nuovo = self.passa("Insert+KP_Page_Up")
             if di_nuovo == ultima:
                 break
             ultima = di_nuovo
-        linee = [self.riga("Insert+KP_Home")]
-        while linee[-1] is not None and linee[-1] != ultima and len(linee) < 80:
-            linee.append(self.riga("KP_Page_Up"))
-        self.riga("KP_Subtract")
+        linee = [self.passa("Insert+KP_Home")]
+        while linee[-1] != ultima and len(linee) < 80:
+            linee.append(self.passa("KP_Page_Up"))
+        self.revisione(False)
         self.verifica(linee[-1] == ultima,
                       f"flat review {dove} never reached its last line {ultima!r}: {linee}")
-        restano = mancanti(attesi, [linea for linea in linee if linea is not None])
+        restano = mancanti(attesi, linee)
         self.trascrizione.append((f"flat review {dove}", linee, None))
         print(f"flat review {dove}: {len(attesi) - len(restano)} of {len(attesi)} named "
               f"places read in {len(linee)} lines")
@@ -633,7 +644,6 @@ class Partita:
                            "a pile")
         # Opening and closing the view are told in words: heard before the next keys, so that
         # a late piece of news is never taken for what flat review reads.
-        self.voce.quiete()
         self.voce.nuove()
         clic(mucchio)
         fine = time.monotonic() + TEMPO_AVVIO

@@ -30,7 +30,7 @@ def applicazione(attesa=20.0):
             app = desktop.getChildAtIndex(i)
             if app is not None and app.name == NOME_APPLICAZIONE and app.childCount > 0:
                 return app
-        time.sleep(0.1)
+        time.sleep(0.02)
     raise SystemExit(f"{NOME_APPLICAZIONE} did not appear on the accessibility bus")
 
 
