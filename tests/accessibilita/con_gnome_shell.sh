@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Runs a command on a GNOME desktop on Wayland without a screen, as a blind player's Debian
+# desktop is: GNOME Shell headless on a virtual monitor, with Xwayland for X11 clients, on a
+# private session bus on which the accessibility bus is started first, and a private system bus,
+# all gone when the command ends. The Activities overview, which the shell opens on and which
+# holds the keyboard, is left with Escape first. The command gets WAYLAND_DISPLAY, DISPLAY (the
+# shell's Xwayland) and SORVANTA_GNOME_REGISTRO, the shell's log. Its exit status is passed on,
+# also a test's skip; where GNOME Shell is not installed, or no mount namespace can be made, the
+# command does not run and the status is the skip, 77.
+set -euo pipefail
+
+if [ $# -eq 0 ]; then
+    echo "usage: $0 command [argument...]" >&2
+    exit 2
+fi
+for programma in gnome-shell Xwayland; do
+    if ! command -v "$programma" >/dev/null; then
+        echo "SKIP: $programma is not installed here"
+        exit 77
+    fi
+done
+
+# A machine that booted with systemd has its runtime folder: there GNOME Shell asks logind for
+# its session, and with no logind answering (a container, a build root) it gives up. Over a
+# folder of its own, empty, in a mount namespace of this script's, it takes its stand-in.
+if [ -d /run/systemd ] && [ -z "${SORVANTA_GNOME_SEPARATO:-}" ]; then
+    separati=("unshare --mount" "unshare --user --map-root-user --mount")
+    for separato in "${separati[@]}"; do
+        if $separato true 2>/dev/null; then
+            SORVANTA_GNOME_SEPARATO=1 exec $separato "$0" "$@"
+        fi
+    done
+    echo "SKIP: no mount namespace can be made here, for a /run/systemd of GNOME Shell's own"
+    exit 77
+fi
+if [ -n "${SORVANTA_GNOME_SEPARATO:-}" ]; then
+    mount -t tmpfs -o mode=755 sorvanta /run/systemd
+fi
+
+cartella=$(mktemp -d)
+sistema=
+fine() {
+    if [ -n "$sistema" ]; then
+        kill "$sistema" 2>/dev/null || true
+        wait "$sistema" 2>/dev/null || true
+    fi
+    rm -rf "$cartella"
+}
+trap fine EXIT
+
+# The accessibility bus's socket and the shell's Wayland socket go under XDG_RUNTIME_DIR, the
+# shell's settings in memory and its files in a home of its own: nothing lands in the user's.
+mkdir -m 700 "$cartella/runtime" "$cartella/casa"
+export XDG_RUNTIME_DIR=$cartella/runtime
+
+dbus-daemon --session --nofork --address="unix:path=$cartella/sistema" --print-address=3 \
+    3>"$cartella/sistema.indirizzo" >"$cartella/sistema.log" 2>&1 &
+sistema=$!
+for _ in $(seq 600); do
+    if [ -s "$cartella/sistema.indirizzo" ] || ! kill -0 "$sistema" 2>/dev/null; then
+        break
+    fi
+    sleep 0.1
+done
+if [ ! -s "$cartella/sistema.indirizzo" ]; then
+    echo "$0: the private system bus did not start:" >&2
+    cat "$cartella/sistema.log" >&2
+    exit 1
+fi
+export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$cartella/sistema
+
+stato=0
+dbus-run-session -- bash -c '
+    set -euo pipefail
+    cartella=$0
+    qui=$1
+    shift
+    dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress >/dev/null
+    export SORVANTA_GNOME_REGISTRO=$cartella/gnome-shell.log
+    schermo=sorvanta-$(basename "$cartella")
+    HOME=$cartella/casa XDG_CONFIG_HOME=$cartella/casa/.config \
+        XDG_DATA_HOME=$cartella/casa/.local/share XDG_CACHE_HOME=$cartella/casa/.cache \
+        XDG_STATE_HOME=$cartella/casa/.local/state GSETTINGS_BACKEND=memory \
+        gnome-shell --headless --wayland --wayland-display "$schermo" \
+        --virtual-monitor 1024x768 >"$SORVANTA_GNOME_REGISTRO" 2>&1 &
+    shell=$!
+    # Ended and waited for; it may crash as its buses go away, which is not the command'"'"'s fault.
+    trap "kill $shell 2>/dev/null || true; wait $shell 2>/dev/null || true" EXIT
+    # Ready once its log says so, in about two seconds; a minute for a loaded machine.
+    for _ in $(seq 600); do
+        if grep -q "GNOME Shell started" "$SORVANTA_GNOME_REGISTRO"; then
+            break
+        fi
+        kill -0 "$shell" 2>/dev/null || break
+        sleep 0.1
+    done
+    if ! grep -q "GNOME Shell started" "$SORVANTA_GNOME_REGISTRO"; then
+        echo "GNOME Shell did not start:" >&2
+        cat "$SORVANTA_GNOME_REGISTRO" >&2
+        exit 1
+    fi
+    # Xwayland takes the first free display number, which the log names.
+    numero=$(sed -n "s/.*Using public X11 display \(:[0-9]*\).*/\1/p" "$SORVANTA_GNOME_REGISTRO")
+    if [ -z "$numero" ]; then
+        echo "GNOME Shell names no X11 display for Xwayland:" >&2
+        cat "$SORVANTA_GNOME_REGISTRO" >&2
+        exit 1
+    fi
+    # X11 clients are let in with the key the shell wrote beside its sockets.
+    chiavi=("$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*)
+    if [ ! -f "${chiavi[0]}" ]; then
+        echo "GNOME Shell wrote no key for Xwayland in $XDG_RUNTIME_DIR" >&2
+        exit 1
+    fi
+    export WAYLAND_DISPLAY=$schermo DISPLAY=$numero XAUTHORITY=${chiavi[0]} \
+        XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME
+    /usr/bin/python3 "$qui/tastiera_gnome.py" --panoramica-chiusa
+    stato=0
+    "$@" || stato=$?
+    exit "$stato"' "$cartella" "$(cd "$(dirname "$0")" && pwd)" "$@" || stato=$?
+exit "$stato"
