@@ -20,9 +20,9 @@ for programma in gnome-shell Xwayland; do
     fi
 done
 
-# A machine that booted with systemd has its runtime folder: there GNOME Shell asks logind for
-# its session, and with no logind answering (a container, a build root) it gives up. Over a
-# folder of its own, empty, in a mount namespace of this script's, it takes its stand-in.
+# Where systemd's runtime folder is there, GNOME Shell may take it that a login manager runs, and
+# with none answering (a container, a build root) not start. Over an empty folder of its own, in
+# a mount namespace of this script's, it takes its stand-in for one.
 if [ -d /run/systemd ] && [ -z "${SORVANTA_GNOME_SEPARATO:-}" ]; then
     separati=("unshare --mount" "unshare --user --map-root-user --mount")
     for separato in "${separati[@]}"; do

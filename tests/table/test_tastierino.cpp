@@ -59,8 +59,8 @@ void TestTastierino::tasti_data() {
     // Orca's keys of flat review with NumLock off, as Qt's Wayland platform gives them.
     QTest::newRow("KP_Page_Up") << giu << int(Qt::Key_PageUp) << nessuno << 0xff9au << ""
                                 << tastierino;
-    QTest::newRow("KP_Page_Up released") << su << int(Qt::Key_PageUp) << nessuno << 0xff9au << ""
-                                         << tastierino;
+    QTest::newRow("KP_Page_Up released")
+        << su << int(Qt::Key_PageUp) << nessuno << 0xff9au << "" << tastierino;
     QTest::newRow("KP_Home") << giu << int(Qt::Key_Home) << nessuno << 0xff95u << "" << tastierino;
     QTest::newRow("KP_Begin") << giu << int(Qt::Key_Clear) << nessuno << 0xff9du << ""
                               << tastierino;
@@ -75,8 +75,8 @@ void TestTastierino::tasti_data() {
                               << tastierino;
     QTest::newRow("KP_9") << giu << int(Qt::Key_9) << nessuno << 0xffb9u << "9" << tastierino;
     QTest::newRow("Shift+KP_Page_Up")
-        << giu << int(Qt::Key_PageUp) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0xff9au
-        << "" << (Qt::ShiftModifier | Qt::KeypadModifier);
+        << giu << int(Qt::Key_PageUp) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0xff9au << ""
+        << (Qt::ShiftModifier | Qt::KeypadModifier);
     // As X11 gives it, or newer Wayland: nothing to give.
     QTest::newRow("KP_Page_Up with the flag")
         << giu << int(Qt::Key_PageUp) << tastierino << 0xff9au << "" << tastierino;
@@ -87,10 +87,8 @@ void TestTastierino::tasti_data() {
     QTest::newRow("minus") << giu << int(Qt::Key_Minus) << nessuno << 0x2du << "-" << nessuno;
     QTest::newRow("slash") << giu << int(Qt::Key_Slash) << nessuno << 0x2fu << "/" << nessuno;
     QTest::newRow("F2") << giu << int(Qt::Key_F2) << nessuno << 0xffbfu << "" << nessuno;
-    QTest::newRow("Num_Lock") << giu << int(Qt::Key_NumLock) << nessuno << 0xff7fu << ""
-                              << nessuno;
-    QTest::newRow("KP_Equal") << giu << int(Qt::Key_Equal) << nessuno << 0xffbdu << "="
-                              << nessuno;
+    QTest::newRow("Num_Lock") << giu << int(Qt::Key_NumLock) << nessuno << 0xff7fu << "" << nessuno;
+    QTest::newRow("KP_Equal") << giu << int(Qt::Key_Equal) << nessuno << 0xffbdu << "=" << nessuno;
     // A platform that gives no keysym (offscreen, or a key made by a program).
     QTest::newRow("no keysym") << giu << int(Qt::Key_PageUp) << nessuno << 0u << "" << nessuno;
 }
