@@ -10,8 +10,10 @@ evdev code through GNOME's remote desktop, each held about 0.1 s (tastiera_gnome
 Orca must say the window's title; its flat review must read every named place a fresh AT-SPI
 client finds shown; with flat review, as orca_partita.py plays, Orca's left click (KP_Divide)
 must play the first card of the player's hand and make the computer play, each said within
-TEMPO_VOCE, and the trick's taker with the second card. A Wayland window knows no place on the
-screen, so there Orca's click falls back to the object's press action. And Orca must name no key
+TEMPO_VOCE, and the trick's taker with the second card. Orca's click at the place's centre reaches
+no window here (a Wayland window knows no place on the screen, and the accessibility registry,
+started before the shell, no X display), so Orca falls back to the place's press action. And
+Orca must name no key
 of the keypad by the key of the cursor block that shares it ("page up" for KP_9, "home" for
 KP_7, ...): Orca names those keys only when it is told of a keypad key without its keypad
 meaning, as a toolkit that lost it tells. The signs of KP_Subtract and KP_Divide, "dash" and
@@ -31,25 +33,27 @@ from orca_partita import COMPUTER, GIOCATORE, PartitaIntera, unite
 from tastiera_gnome import Tastiera
 
 PIATTAFORME = {"wayland": "wayland", "xwayland": "xcb"}
-# What Orca 43 says of the cursor keys, by its own names of them (keynames.py), which the keypad
-# shares with NumLock off: said of a keypad key only when it reached Orca without its keypad
-# meaning.
-NOMI_GEMELLI = {"up", "down", "left", "right", "home", "end", "page up", "page down", "begin",
-                "insert", "delete", "return", "enter"}
+# What Orca says of the cursor keys that share the keypad's digits with NumLock off, by its own
+# names of them (keynames.py): said of a keypad key only when it reached Orca without its keypad
+# meaning. Insert, Orca's modifier, is the key of the cursor block itself.
+NOMI_GEMELLI = {"home", "up", "page up", "left", "begin", "right", "end", "down", "page down"}
 CARTE = re.compile(r"\b(?:Asse|Due|Tre|Quattro|Cinque|Sei|Sette|Fante|Cavallo|Re) di "
                    r"(?:Spadi|Coppe|Denari|Bastoni)\b")
 
 
 class TastieraRegistrata(Tastiera):
-    """GNOME's keyboard, noting each key with the number of lines Orca had said before it."""
+    """GNOME's keyboard, noting each key the steps press with the number of lines Orca had said
+    before it; the key that makes the keyboard is not one of theirs."""
 
     def __init__(self, voce):
         self.voce = voce
-        self.premuti = []
+        self.premuti = None
         super().__init__()
+        self.premuti = []
 
     def premi(self, combinazione):
-        self.premuti.append((combinazione, len(self.voce.righe())))
+        if self.premuti is not None:
+            self.premuti.append((combinazione, len(self.voce.righe())))
         super().premi(combinazione)
 
 
