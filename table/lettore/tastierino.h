@@ -1,7 +1,7 @@
 // The keys of the keypad as assistive technology is told of them. Qt's AT-SPI bridge tells a
 // screen reader of every key, before the window gets it, from an application event filter, and
 // names a keypad key by Qt's keypad flag (Qt::KeypadModifier): "KP_Page_Up" with it, "Page_Up"
-// without. Qt's Wayland platform before Qt 6.8 leaves the flag off every key, so Orca takes KP_9
+// without. Qt's Wayland platform before Qt 6.6.3 leaves the flag off every key, so Orca takes KP_9
 // for the Page Up key and says "page up" before each line of flat review. The flag is given back
 // before any filter sees the key: the bridge puts its filter first again whenever a reader
 // registers for events, so that no filter of ours can stay before it.

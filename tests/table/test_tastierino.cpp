@@ -1,6 +1,6 @@
 // The keys of the keypad where Qt's AT-SPI bridge reads them, in the application's event filter
 // that runs first: a key of a keypad keysym that the platform delivers without the keypad flag,
-// as Qt's Wayland platform before Qt 6.8 does, must arrive there with the flag, its key and text
+// as Qt's Wayland platform before Qt 6.6.3 does, must arrive there with the flag, its key and text
 // as they were; every other key, and a keypad key that has the flag, as it came. The filter
 // standing for the bridge is installed after the application was made, as the bridge puts its
 // own first again whenever a reader registers.
