@@ -1,27 +1,39 @@
 #!/usr/bin/env bash
 # The README's promises on fresh machines of one Debian release, each a minbase root made by
-# mmdebstrap from the archive this machine's own apt sources name:
-# - a newcomer's machine: an ordinary user's ./run and ./test under env -i print the line for
-#   root, which root runs as printed; then the user's ./run builds and starts the game, ./test
-#   passes without a locale and again with one; and root, in a clean clone of its own, runs
-#   ./test and dpkg-buildpackage, which makes the package, its tests run;
+# mmdebstrap from the archive this machine's own apt sources name, with nothing added that the
+# machine it stands for would not have (the steps: passi_radice.sh):
+# - a newcomer's machine: an ordinary user's ./test under env -i prints the line for root, which
+#   root runs as printed; then the user's ./test passes without a locale, ./run builds and starts
+#   the game, ./test passes again with a locale; and root, in a clean clone of its own, builds
+#   the package with dpkg-buildpackage, its tests run;
 # - a bare build machine, as Debian's build machines build: only build-essential and the
-#   Build-Depends, first those of the nocheck profile, then all; the package built by an ordinary
-#   user without its tests, then with them;
+#   Build-Depends, installed in one apt-get run; the package built by an ordinary user with its
+#   tests, then under the nocheck profile, which must give the same bytes;
 # - a clean testbed, as autopkgtest makes one: that package and its test's Depends alone, and the
-#   test's command run by an ordinary user.
+#   test's command run by an ordinary user; then the user's ./run, through its own line for root.
 # Downloaded packages are kept in a folder of the release's, shared by its roots and runs, and so
-# are ccache's objects: a root's builds reuse those that the release's roots before it compiled.
-# Each release has folders of its own, so that releases made side by side never copy into one
-# folder while another reads or writes it. ccache is the stage's own: installed in every root
-# besides what the README asks for, and named to CMake and dpkg-buildpackage only through the
-# environment of the stage's steps.
+# are ccache's objects: a root's builds after its own first commands reuse those that the
+# release's roots before it compiled. Each release has folders of its own, so that releases made
+# side by side never copy into one folder while another reads or writes it. ccache is the
+# stage's own: installed by a step of the roots that build, after the commands whose machine it
+# must not change, and named to CMake and dpkg-buildpackage only through the environment of the
+# stage's steps.
 # Usage: macchine_nuove.sh <release codename or suite> <work folder> [nuova|nuda|banco ...]
-# (all three roots unless some are named; "banco" needs the package that "nuda" made).
+# (all three roots unless some are named; "banco" needs the package that "nuda" made);
+#        macchine_nuove.sh --elenco <release> [nuova|nuda|banco ...]: each root that would be
+# made, with its steps, one a line; nothing is made.
 set -euo pipefail
-rilascio=$1
-lavoro=$(realpath -m "$2")
-shift 2
+elenco=
+if [ "${1:-}" = --elenco ]; then
+    elenco=1
+    shift
+    rilascio=$1
+    shift
+else
+    rilascio=$1
+    lavoro=$(realpath -m "$2")
+    shift 2
+fi
 tipi=("$@")
 [ ${#tipi[@]} -gt 0 ] || tipi=(nuova nuda banco)
 for tipo in "${tipi[@]}"; do
@@ -32,6 +44,12 @@ for tipo in "${tipi[@]}"; do
 done
 sorgenti=$(cd "$(dirname "$0")/.." && pwd)
 passi=$sorgenti/.ci/passi_radice.sh
+if [ -n "$elenco" ]; then
+    for tipo in "${tipi[@]}"; do
+        echo "root $rilascio $tipo: $("$passi" --elenco "$tipo")"
+    done
+    exit 0
+fi
 
 # The archive of this machine's own release in its apt sources: the Debian release it is, read
 # from each source's Release file, not from the name the sources give it.
@@ -92,10 +110,11 @@ radice() {
     shift
     local inizio=$SECONDS
     echo "== Debian $rilascio, $tipo root: $(date -u +%H:%M:%S)"
-    # The roots that build get ccache and the shared objects; the testbed builds nothing.
+    # The roots that build get the shared objects, for the ccache that their steps install;
+    # the testbed's one build is the newcomer's ./run, without it.
     local prima=() dopo=()
     if [ "$tipo" != banco ]; then
-        prima=(--include=ccache --customize-hook='mkdir -p "$1"/var/cache/ccache'
+        prima=(--customize-hook='mkdir -p "$1"/var/cache/ccache'
             --customize-hook="sync-in $oggetti /var/cache/ccache")
         dopo=(--customize-hook="sync-out /var/cache/ccache $oggetti")
     fi

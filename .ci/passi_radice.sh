@@ -4,12 +4,23 @@
 # clean testbed for the package that "nuda" made. Each step's output goes to a log in the work
 # folder, shown when the step fails.
 # Usage: passi_radice.sh nuova|nuda|banco <root> <work folder holding the clone, sorvanta> <uid>
+#        passi_radice.sh --elenco nuova|nuda|banco: the names of that root's steps, run nothing.
 # The ordinary user has a number of the release's own: the roots of releases made side by side
 # share the machine's processes, and two Orcas of one user cannot run at once.
 set -euo pipefail
+modo=esegui
+if [ "${1:-}" = --elenco ]; then
+    modo=elenco
+    shift
+fi
 tipo=$1
-radice=$2
-cartella=$3
+case $tipo in
+nuova | nuda | banco) ;;
+*) echo "no such root: $tipo" >&2; exit 1 ;;
+esac
+radice=${2:-}
+cartella=${3:-}
+utente=${4:-}
 parallelo=parallel=$(nproc)
 
 fallito() {
@@ -90,25 +101,22 @@ orca_eseguiti() {
     [ -z "$altre" ] || fallito "$1: Orca tests that did not pass: $altre (log: $cartella/$1.log)"
 }
 
-# ccache, the stage's own (see macchine_nuove.sh), given through the environment of the steps
-# that build: CMake takes the launcher from it when it first configures a folder. Paths under
-# the clone are hashed relative to it, and the working folder, which ccache otherwise hashes
-# for the debug information's sake, not at all, so that another clone of the same release hits
-# (an object taken so names the other clone's folder in its debug information: no test reads
-# it, and the package's builds map the folder away themselves).
+# ccache, the stage's own (see macchine_nuove.sh), installed by its own step once the roots'
+# own commands have installed what they install (passo_ccache), and given through the
+# environment of the steps that build after it: CMake takes the launcher from it when it first
+# configures a folder. Paths under the clone are hashed relative to it, and the working folder,
+# which ccache otherwise hashes for the debug information's sake, not at all, so that another
+# clone of the same release hits (an object taken so names the other clone's folder in its debug
+# information: no test reads it, and the package's builds map the folder away themselves).
 oggetti=/var/cache/ccache
+con_ccache_pronto=
 con_ccache() {
-    [ "$tipo" = banco ] || echo CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_DIR=$oggetti \
+    [ -z "$con_ccache_pronto" ] || echo CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_DIR=$oggetti \
         CCACHE_BASEDIR="$1" CCACHE_NOHASHDIR=true CCACHE_UMASK=000 CCACHE_COMPILERCHECK=content
 }
-if [ "$tipo" != banco ]; then
-    # Its counters too are written by root and by the user.
-    chroot "$radice" env CCACHE_DIR=$oggetti ccache --zero-stats >/dev/null
-    chmod -R a+rwX "$radice$oggetti"
-fi
 # The share of compilations that ccache answered, on leaving the root.
 resoconto_ccache() {
-    [ "$tipo" != banco ] || return 0
+    [ -n "$con_ccache_pronto" ] || return 0
     chroot "$radice" env CCACHE_DIR=$oggetti ccache --print-stats >"$cartella/ccache-$tipo.log" ||
         return 0
     awk -F '\t' '$1 ~ /^(direct|preprocessed)_cache_hit$/ { colpi += $2 }
@@ -116,72 +124,109 @@ resoconto_ccache() {
         END { printf "   ccache: %d of %d compilations answered\n", colpi, colpi + mancati }' \
         "$cartella/ccache-$tipo.log"
 }
-trap resoconto_ccache EXIT
+architettura() {
+    chroot "$radice" dpkg --print-architecture
+}
 
 percorso=PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
-passo utente useradd --create-home --shell /bin/bash --uid "$4" utente
 
-case $tipo in
-nuova)
-    clone /home/utente/sorvanta utente
-    # ./run first: what playing needs. With no sudo the user is given the line for root.
-    aspettato=1 come_utente run-senza-pacchetti sorvanta QT_QPA_PLATFORM=offscreen -- ./run
-    passo run-riga-per-root env -i "$percorso" sh -c "$(riga_per_root run-senza-pacchetti)"
-    gioco_avviato run
-    # ./test: the rest, through its own line for root; then it passes without a locale, and
-    # again, on the same build, with one.
+# The steps of each root, in order, each a function passo_<name> below. A newcomer runs the
+# README's commands as written: ./test first, which prints the line for root with every package
+# in one apt-get run, as a newcomer's first command does; root runs it as printed; then ./test
+# passes without a locale, ./run builds and starts the game, ./test passes again with a locale
+# after it; root builds the package from a clean clone of its own, its tests run. A bare build
+# machine installs the Build-Depends in one run, as Debian's build machines do, and builds the
+# package with its tests, then again under the nocheck profile, which must give the same bytes.
+# The testbed runs the package's test as autopkgtest does, then, on that machine without the
+# build's packages, ./run prints its own line for root, and with it builds and starts the game.
+passi_nuova=(utente test-senza-pacchetti test-riga-per-root test run ccache test-di-nuovo
+    pacchetto-di-root)
+passi_nuda=(utente dipendenze ccache pacchetto-con-test pacchetto-senza-test)
+passi_banco=(utente dipendenze-del-test autopkgtest run-senza-pacchetti run-riga-per-root run)
+
+passo_utente() {
+    passo utente useradd --create-home --shell /bin/bash --uid "$utente" utente
+    case $tipo in
+    nuova | banco) clone /home/utente/sorvanta utente ;;
+    nuda)
+        clone /home/utente/con-test utente
+        clone /home/utente/senza-test utente
+        ;;
+    esac
+}
+# ccache, once the newcomer's own first commands have run: for the builds that follow.
+passo_ccache() {
+    passo ccache env -i "$percorso" DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends ccache
+    # Its counters too are written by root and by the user.
+    chroot "$radice" env CCACHE_DIR=$oggetti ccache --zero-stats >/dev/null
+    chmod -R a+rwX "$radice$oggetti"
+    con_ccache_pronto=1
+}
+passo_test-senza-pacchetti() {
     aspettato=1 come_utente test-senza-pacchetti sorvanta -- ./test
+}
+passo_test-riga-per-root() {
     passo test-riga-per-root env -i "$percorso" sh -c "$(riga_per_root test-senza-pacchetti)"
-    come_utente test sorvanta $(con_ccache /home/utente/sorvanta) -- ./test
+}
+passo_test() {
+    come_utente test sorvanta -- ./test
     orca_eseguiti test
+}
+passo_run() {
+    gioco_avviato run
+}
+passo_test-di-nuovo() {
     come_utente test-di-nuovo sorvanta LANG=C.UTF-8 $(con_ccache /home/utente/sorvanta) -- ./test
     orca_eseguiti test-di-nuovo
-    # Root, in a clean clone of its own, does as the README says to install the game: ./test,
-    # then the package, its tests included.
+}
+# Root, in a clean clone of its own, builds the package as the README says to install the game;
+# its packages are those that root's line installed, so the package's build and its tests stand
+# for root's own ./test too.
+passo_pacchetto-di-root() {
     clone /root/sorvanta root
-    passo test-di-root env -i $(con_ccache /root/sorvanta) sh -c 'cd /root/sorvanta && exec ./test'
-    orca_eseguiti test-di-root
     passo pacchetto-di-root env -i "$percorso" DEB_BUILD_OPTIONS="$parallelo" \
         $(con_ccache /root/sorvanta) sh -c 'cd /root/sorvanta && dpkg-buildpackage -us -uc -b'
     orca_eseguiti pacchetto-di-root
-    [ -f "$radice/root/sorvanta_2.0.0_$(chroot "$radice" dpkg --print-architecture).deb" ] ||
+    [ -f "$radice/root/sorvanta_2.0.0_$(architettura).deb" ] ||
         fallito "root's dpkg-buildpackage made no package: $(ls "$radice/root")"
-    ;;
-nuda)
-    # Only build-essential and the Build-Depends, as apt reads them from the source: first those
-    # without the tests, then all.
-    clone /home/utente/senza-test utente
-    clone /home/utente/con-test utente
-    architettura=$(chroot "$radice" dpkg --print-architecture)
-    pacchetto=$radice/home/utente/sorvanta_2.0.0_$architettura.deb
-    passo dipendenze-senza-test env -i "$percorso" DEBIAN_FRONTEND=noninteractive \
-        apt-get build-dep -y --no-install-recommends -P nocheck /home/utente/senza-test
-    come_utente pacchetto-senza-test senza-test DEB_BUILD_OPTIONS="nocheck $parallelo" \
-        DEB_BUILD_PROFILES=nocheck "$percorso" $(con_ccache /home/utente/senza-test) -- \
-        dpkg-buildpackage -us -uc -b
-    [ -f "$pacchetto" ] || fallito "dpkg-buildpackage without the tests made no $pacchetto"
-    rm "$pacchetto"
-    passo dipendenze-con-test env -i "$percorso" DEBIAN_FRONTEND=noninteractive \
+}
+# Only build-essential and the Build-Depends, as apt reads them from the source, in one run.
+passo_dipendenze() {
+    passo dipendenze env -i "$percorso" DEBIAN_FRONTEND=noninteractive \
         apt-get build-dep -y --no-install-recommends /home/utente/con-test
+}
+passo_pacchetto-con-test() {
     come_utente pacchetto-con-test con-test DEB_BUILD_OPTIONS="$parallelo" "$percorso" \
         $(con_ccache /home/utente/con-test) -- dpkg-buildpackage -us -uc -b
     orca_eseguiti pacchetto-con-test
+    local pacchetto=$radice/home/utente/sorvanta_2.0.0_$(architettura).deb
     [ -f "$pacchetto" ] || fallito "dpkg-buildpackage with the tests made no $pacchetto"
-    # Kept for the testbed.
+    # Kept for the testbed, and for the build without the tests to equal.
     cp "$pacchetto" "$cartella/sorvanta.deb"
-    ;;
-banco)
-    # A clean testbed, as autopkgtest makes one: the package and the test's Depends alone, then
-    # the test's command run from the source as an ordinary user.
-    clone /home/utente/sorvanta utente
-    controllo=$radice/home/utente/sorvanta/debian/tests/control
+    rm "$pacchetto"
+}
+# The nocheck profile leaves the tests out and changes nothing in the package.
+passo_pacchetto-senza-test() {
+    come_utente pacchetto-senza-test senza-test DEB_BUILD_OPTIONS="nocheck $parallelo" \
+        DEB_BUILD_PROFILES=nocheck "$percorso" $(con_ccache /home/utente/senza-test) -- \
+        dpkg-buildpackage -us -uc -b
+    local pacchetto=$radice/home/utente/sorvanta_2.0.0_$(architettura).deb
+    [ -f "$pacchetto" ] || fallito "dpkg-buildpackage without the tests made no $pacchetto"
+    cmp -s "$pacchetto" "$cartella/sorvanta.deb" ||
+        fallito "the package built under nocheck differs from the one built with the tests"
+}
+# A clean testbed, as autopkgtest makes one: the package and the test's Depends alone, then the
+# test's command run from the source as an ordinary user.
+passo_dipendenze-del-test() {
+    local controllo=$radice/home/utente/sorvanta/debian/tests/control comando d
     comando=$(sed -n 's/^Test-Command: *//p' "$controllo")
     # The field and its continuation lines, one dependency a line.
     mapfile -t dipendenze < <(awk '/^Depends:/ { sub(/^Depends:/, ""); f = 1; print; next }
         f && /^[ \t]/ { print; next } { f = 0 }' "$controllo" | tr ',' '\n' |
         sed 's/^[ \t]*//; s/[ \t]*$//; /^$/d')
     cp "$cartella/sorvanta.deb" "$radice/tmp/sorvanta.deb"
-    installa=()
+    local installa=()
     for d in "${dipendenze[@]}"; do
         # @ is every binary package the source builds: here, the one.
         if [ "$d" = @ ]; then installa+=(/tmp/sorvanta.deb); else installa+=("$d"); fi
@@ -189,8 +234,27 @@ banco)
     [ -n "$comando" ] && [ ${#installa[@]} -gt 0 ] || fallito "no test in $controllo"
     passo dipendenze-del-test env -i "$percorso" DEBIAN_FRONTEND=noninteractive \
         apt-get install -y --no-install-recommends "${installa[@]}"
+    comando_del_test=$comando
+}
+passo_autopkgtest() {
     come_utente autopkgtest sorvanta "$percorso" AUTOPKGTEST_TMP=/tmp/autopkgtest -- \
-        sh -c "$comando"
-    ;;
-*) fallito "no such root: $tipo" ;;
-esac
+        sh -c "$comando_del_test"
+}
+# ./run first on a machine without the build's packages: what playing needs, through its own
+# line for root.
+passo_run-senza-pacchetti() {
+    aspettato=1 come_utente run-senza-pacchetti sorvanta QT_QPA_PLATFORM=offscreen -- ./run
+}
+passo_run-riga-per-root() {
+    passo run-riga-per-root env -i "$percorso" sh -c "$(riga_per_root run-senza-pacchetti)"
+}
+
+nome_passi=passi_$tipo[@]
+if [ "$modo" = elenco ]; then
+    echo "${!nome_passi}"
+    exit 0
+fi
+trap resoconto_ccache EXIT
+for p in "${!nome_passi}"; do
+    "passo_$p"
+done

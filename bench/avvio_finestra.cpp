@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
                      : sorvanta::CasualeDaOrario());
     }
     finestra->show();
-    if (!QTest::qWaitForWindowExposed(finestra.get())) {
+    // A minute, as the window tests wait on a loaded machine.
+    if (!QTest::qWaitForWindowExposed(finestra.get(), 60000)) {
         return 1;
     }
     // The exposure painted the whole window into its backing store and flushed it: the first

@@ -31,7 +31,8 @@ class Tavolo {
   public:
     Tavolo() : finestra_(std::make_unique<frmSorvanta>(CasualeDaSeme(1))) {
         finestra_->show();
-        if (!QTest::qWaitForWindowExposed(finestra_.get())) {
+        // A minute, as the window tests wait on a loaded machine.
+        if (!QTest::qWaitForWindowExposed(finestra_.get(), 60000)) {
             std::fprintf(stderr, "click_finestra: the window was never exposed\n");
             std::exit(1);
         }

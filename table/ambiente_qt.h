@@ -3,12 +3,15 @@
 
 namespace sorvanta {
 
-// Does silently what Qt would do with a warning when the environment names neither a locale nor
-// a runtime folder (a start under env -i, su or cron). With no locale chosen at all, the
-// characters are taken as UTF-8 (C.UTF-8), as Qt would switch to. Without XDG_RUNTIME_DIR, the
-// folder Qt would fall back to, runtime-<user> in the temporary folder, is made private to the
-// user and named; a folder there that is not the user's alone is left unnamed, for Qt to warn
-// of. To be called before Qt's application object is made.
+// Does silently what Qt and its libraries would do with a warning when the environment names no
+// locale, no runtime folder or no cache folder (a start under env -i, su or cron). With no
+// locale chosen at all, the characters are taken as UTF-8 (C.UTF-8), as Qt would switch to.
+// Without XDG_RUNTIME_DIR, the folder Qt would fall back to, runtime-<user> in the temporary
+// folder, is made private to the user and named; a folder there that is not the user's alone is
+// left unnamed, for Qt to warn of. Without XDG_CACHE_HOME and a home the user may write,
+// cache-<user> beside it is made and named the same way, so that fontconfig has a cache folder
+// it may write instead of saying it has none. To be called before Qt's application object is
+// made.
 void PreparaAmbienteQt();
 
 // Joins the accessibility bus from the start, as GTK programs do, so that a screen reader finds

@@ -25,7 +25,8 @@ int main(int argc, char* argv[]) {
     }
     sorvanta::frmSorvanta finestra(sorvanta::CasualeDaSeme(std::stoull(argv[2])));
     finestra.MostraCentrata();
-    if (!QTest::qWaitForWindowExposed(&finestra)) {
+    // A minute, as the window tests wait on a loaded machine.
+    if (!QTest::qWaitForWindowExposed(&finestra, 60000)) {
         return 1;
     }
     for (int passo = std::atoi(argv[3]); passo > 0; --passo) {

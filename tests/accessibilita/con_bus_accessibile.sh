@@ -19,10 +19,18 @@ mkdir -m 700 "$cartella/runtime"
 export XDG_RUNTIME_DIR=$cartella/runtime
 export QT_QPA_PLATFORM=xcb
 
+# A home of the desktop's own, here. The launcher keeps the screen-reader switch in the desktop's
+# settings (GSettings, through the dconf-service that the private session bus starts with its
+# own environment): the switch is read and written here, never in the person's settings, and
+# every test starts from a desktop whose reader is off.
+casa=$cartella/casa
+export HOME=$casa XDG_CONFIG_HOME=$casa/.config XDG_CACHE_HOME=$casa/.cache \
+    XDG_DATA_HOME=$casa/.local/share XDG_STATE_HOME=$casa/.local/state
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME"
+
 # A window manager, as on a desktop: it gives the focus to the window that opens, so that the
 # X focus is a window and not PointerRoot, and at-spi's key grabs for the screen reader succeed.
-# Its settings are the package's own, not the user's, and its cache is ours.
-mkdir "$cartella/cache"
+# Its settings are the package's own, not the user's.
 # Qt only looks for an accessibility bus that is already there: asking the session bus for its
 # address starts it first.
 stato=0
@@ -30,7 +38,7 @@ stato=0
     set -euo pipefail
     dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress >/dev/null
-    XDG_CACHE_HOME=$0 openbox --config-file /etc/xdg/openbox/rc.xml >"$0/openbox.log" 2>&1 &
+    openbox --config-file /etc/xdg/openbox/rc.xml >"$0/openbox.log" 2>&1 &
     gestore=$!
     trap "kill $gestore 2>/dev/null || true; wait $gestore 2>/dev/null || true" EXIT
     # The window manager is there once it names its check window on the root window.
@@ -47,5 +55,5 @@ stato=0
     }
     stato=0
     "$@" || stato=$?
-    exit "$stato"' "$cartella/cache" "$@" || stato=$?
+    exit "$stato"' "$cartella" "$@" || stato=$?
 exit "$stato"

@@ -5,10 +5,12 @@ Run as `orca_tavolo.py WINDOW_PROGRAM FOLDER AVVIO ACCENSIONE`, on a display wit
 manager, a session bus and an accessibility bus (con_bus_accessibile.sh), it starts
 speech-dispatcher with an output module that writes each text it is given to speak to a file
 instead of a sound card, Orca speaking through it, and the window program on a seeded game, all
-with their home and settings in FOLDER, which it empties first. Orca starts before the game
-(AVVIO "prima") or after it ("dopo"), turned on as a desktop's screen-reader switch does
-(ACCENSIONE "interruttore": ScreenReaderEnabled set true first) or alone ("sola"); either way it
-must say the window's title. No Qt accessibility variable is set: the game joins the bus itself.
+with their home and own settings in FOLDER, which it empties first, and the desktop's settings
+(GSettings) those of the session's own home. Orca starts before the game (AVVIO "prima") or
+after it ("dopo"), turned on as a desktop's screen-reader switch does (ACCENSIONE
+"interruttore": ScreenReaderEnabled set true first) or alone ("sola"); either way it must say the
+window's title. No Qt accessibility variable is set: the game joins the bus itself, and after
+the game the desktop's switch must still be off as the game starts.
 Keys go by key code through the X server's test extension, held as a person holds them, and what
 the server received is checked (tastiera_x). Then it plays as a person at the screen does, with the mouse and the
 keyboard, never moving Orca: one trick, the taken-cards view, and a new deal with F2. After
@@ -193,6 +195,39 @@ def stato_processo(pid):
         return "X"
 
 
+# The properties of a desktop's screen-reader switch on the accessibility bus, those this
+# at-spi2-core has: 2.62 has only IsEnabled.
+INTERRUTTORE = ("ScreenReaderEnabled", "IsEnabled")
+
+
+def proprieta_bus(metodo, nome, *valore):
+    """Gets or sets a property of org.a11y.Status on the session's accessibility bus launcher:
+    the answer, or None where this at-spi2-core has no such property."""
+    fatto = subprocess.run(
+        ["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+         "/org/a11y/bus", f"org.freedesktop.DBus.Properties.{metodo}",
+         "string:org.a11y.Status", f"string:{nome}", *valore],
+        capture_output=True, text=True,
+    )
+    if fatto.returncode == 0:
+        return fatto.stdout
+    if "InvalidArgs" in fatto.stderr or "UnknownProperty" in fatto.stderr:
+        return None
+    raise SystemExit(f"org.a11y.Status {nome}: {metodo} failed: {fatto.stderr}")
+
+
+def interruttore():
+    """The switch's properties that this at-spi2-core has, each with whether it is on."""
+    stati = {}
+    for nome in INTERRUTTORE:
+        detto = proprieta_bus("Get", nome)
+        if detto is not None:
+            stati[nome] = detto.split()[-1] == "true"
+    if not stati:
+        raise SystemExit("org.a11y.Status has no screen-reader switch")
+    return stati
+
+
 def altre_orca():
     """The other Orca processes of this user, as Orca itself finds them."""
     trovate = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
@@ -247,14 +282,13 @@ class Partita:
         ambiente = dict(os.environ)
         ambiente.update(
             {
+                # Orca's own settings, here; the desktop's (GSettings, where the screen-reader
+                # switch is kept) stay those of the session, con_bus_accessibile.sh's own, so
+                # that Orca reads the switch where the bus's launcher and dconf-service write it.
                 "HOME": casa,
-                "XDG_CONFIG_HOME": os.path.join(casa, ".config"),
                 "XDG_DATA_HOME": os.path.join(casa, ".local", "share"),
                 "XDG_CACHE_HOME": os.path.join(casa, ".cache"),
                 "XDG_STATE_HOME": os.path.join(casa, ".local", "state"),
-                # Orca turns the desktop's accessibility setting on: in memory, not in the
-                # user's settings through the session's dconf.
-                "GSETTINGS_BACKEND": "memory",
                 "SPEECHD_ADDRESS": "unix_socket:" + self.presa,
                 # Orca speaks its own messages in English, whatever the machine's language.
                 "LANG": "C.UTF-8",
@@ -403,25 +437,27 @@ class Partita:
 
         def accendi():
             if accensione == "interruttore":
-                # The property a desktop's switch sets; at-spi2-core 2.62 has only IsEnabled.
-                for nome in ("ScreenReaderEnabled", "IsEnabled"):
-                    impostata = subprocess.run(
-                        ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                         "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
-                         "string:org.a11y.Status", f"string:{nome}", "variant:boolean:true"],
-                        capture_output=True, text=True,
-                    )
-                    if impostata.returncode == 0:
+                # The first property a desktop's switch sets.
+                for nome in INTERRUTTORE:
+                    if proprieta_bus("Set", nome, "variant:boolean:true") is not None:
                         print(f"org.a11y.Status {nome} set true")
                         break
-                    if "InvalidArgs" not in impostata.stderr:
-                        raise SystemExit(f"the switch could not be set: {impostata.stderr}")
                 else:
                     raise SystemExit("org.a11y.Status has no switch to set")
             self.avvia_orca(log)
 
         if avvio == "prima":
             accendi()
+        else:
+            # The game must join the bus by itself: on a desktop whose reader is already on (a
+            # setting left by another run) the bridge would join it for the switch, and a game
+            # that no longer joins by itself would pass unseen.
+            accesi = [nome for nome, acceso in interruttore().items() if acceso]
+            if accesi:
+                raise SystemExit(
+                    f"the desktop's screen-reader switch is already on as the game starts "
+                    f"({', '.join(accesi)} true on org.a11y.Status): the desktop's settings "
+                    f"are not the test's own")
         self.avvia([self.programma, SEME], stdout=log, stderr=subprocess.STDOUT)
         self.app = applicazione(TEMPO_AVVIO)
         titolo = self.finestra()["nome"]

@@ -62,6 +62,28 @@ env -i TMPDIR="$lavoro/tmp" QT_QPA_PLATFORM=offscreen timeout 2 "$gioco" >"$lavo
 [ "$(stat -c %a "$lavoro/tmp/runtime-$(id -un)")" = 700 ] ||
     sorvanta_fallito "no private runtime folder: $(ls -la "$lavoro/tmp")"
 
+# A font folder that no system cache covers, as a font package installed after fontconfig's
+# trigger leaves one: with no home, fontconfig caches it in the game's own cache folder in the
+# temporary folder, and says nothing.
+mkdir -p "$lavoro/fc/caratteri" "$lavoro/tmp-fc"
+cp /usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf "$lavoro/fc/caratteri/"
+cat >"$lavoro/fc/fonts.conf" <<FINE
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>$lavoro/fc/caratteri</dir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
+  <cachedir>~/.fontconfig</cachedir>
+</fontconfig>
+FINE
+stato=0
+env -i TMPDIR="$lavoro/tmp-fc" FONTCONFIG_FILE="$lavoro/fc/fonts.conf" QT_QPA_PLATFORM=offscreen \
+    timeout 2 "$gioco" >"$lavoro/errori" 2>&1 || stato=$?
+[ "$stato" -eq 124 ] && [ ! -s "$lavoro/errori" ] ||
+    sorvanta_fallito "under env -i, a font folder with no cache: status $stato: $(cat "$lavoro/errori")"
+compgen -G "$lavoro/tmp-fc/cache-$(id -un 2>/dev/null || id -u)/fontconfig/*.cache-*" >/dev/null ||
+    sorvanta_fallito "no font cache in the game's cache folder: $(ls -laR "$lavoro/tmp-fc")"
+
 # A platform chosen on the command line or in the environment opens the window: the game is
 # still running after two seconds.
 for caso in "-platform offscreen" "QT_QPA_PLATFORM=offscreen"; do

@@ -175,7 +175,8 @@ Tavolo::Tavolo(std::uint64_t seme) : finestra(std::make_unique<frmSorvanta>(Casu
 bool MostraEAttendi(frmSorvanta& finestra) {
     finestra.show();
     finestra.activateWindow();
-    return QTest::qWaitForWindowExposed(&finestra) && QTest::qWaitForWindowActive(&finestra);
+    return QTest::qWaitForWindowExposed(&finestra, AttesaFinestra) &&
+           QTest::qWaitForWindowActive(&finestra, AttesaFinestra);
 }
 
 QWidget* Widget(const frmSorvanta& finestra, const QString& nome) {

@@ -378,7 +378,7 @@ class TestAccessibilitaTavolo : public QObject {
   private slots:
     void initTestCase() {
         // The bridge comes up once it has found the accessibility bus.
-        QVERIFY2(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000),
+        QVERIFY2(QTest::qWaitFor([] { return QAccessible::isActive(); }, AttesaFinestra),
                  "Qt's accessibility is not active: no accessibility bus on this display");
         QAccessible::installUpdateHandler(Registra);
     }

@@ -1,8 +1,9 @@
 // What the game names for Qt before Qt starts: the locale only when the environment names none at
-// all, as the runtime folder only a folder that is the user's own and no one else's, and Qt's
-// switch to join the accessibility bus unless the person turned the bridge off or chose a value
-// of that switch already. Each case starts from an environment with none of the variables
-// concerned, the temporary folder one of this test's own.
+// all, as the runtime and cache folders only a folder that is the user's own and no one else's
+// (the cache folder only where the home cannot hold one), and Qt's switch to join the
+// accessibility bus unless the person turned the bridge off or chose a value of that switch
+// already. Each case starts from an environment with none of the variables concerned, the
+// temporary folder one of this test's own.
 #include "table/ambiente_qt.h"
 
 #include <QByteArray>
@@ -44,6 +45,7 @@ class TestAmbienteQt : public QObject {
 
     std::string temporanea_;
     std::string cartella_;
+    std::string utente_;
 
   private slots:
     void init() {
@@ -54,14 +56,16 @@ class TestAmbienteQt : public QObject {
             unsetenv(v);
         }
         unsetenv("XDG_RUNTIME_DIR");
+        unsetenv("XDG_CACHE_HOME");
+        unsetenv("HOME");
         char modello[] = "/tmp/sorvanta-ambiente.XXXXXX";
         QVERIFY(mkdtemp(modello) != nullptr);
         temporanea_ = modello;
         setenv("TMPDIR", modello, 1);
         // The folder Qt would fall back to: runtime-<user name>, or the number of a user with none.
         const passwd* voce = getpwuid(geteuid());
-        cartella_ = temporanea_ + "/runtime-" +
-                    (voce != nullptr ? std::string(voce->pw_name) : std::to_string(geteuid()));
+        utente_ = voce != nullptr ? std::string(voce->pw_name) : std::to_string(geteuid());
+        cartella_ = temporanea_ + "/runtime-" + utente_;
     }
     void cleanup() {
         std::filesystem::remove_all(temporanea_);
@@ -159,6 +163,69 @@ class TestAmbienteQt : public QObject {
         QCOMPARE(chown(cartella_.c_str(), 65534, 65534), 0);
         PreparaAmbienteQt();
         QCOMPARE(Valore("XDG_RUNTIME_DIR"), QByteArray("(unset)"));
+    }
+
+    // A cache folder already named, or a home the user may write, is where the libraries cache:
+    // left alone. With no home, an empty one, one that does not exist or one the user may not
+    // write, the game's own cache-<user> is made, private, and named; one there that is not the
+    // user's alone is not.
+    void cartella_cache_data() {
+        QTest::addColumn<QString>("casa");
+        QTest::addColumn<QString>("cache");
+        QTest::addColumn<QString>("atteso");
+        const QString propria = QStringLiteral("(own)");
+        const QString nessuna = QStringLiteral("(unset)");
+        QTest::newRow("no home") << nessuna << nessuna << propria;
+        QTest::newRow("home empty") << QString() << nessuna << propria;
+        QTest::newRow("home that does not exist")
+            << QStringLiteral("/assente") << nessuna << propria;
+        QTest::newRow("home the user may write") << QStringLiteral("/casa") << nessuna << nessuna;
+        QTest::newRow("home closed to the user") << QStringLiteral("/chiusa") << nessuna << propria;
+        QTest::newRow("cache named, no home") << nessuna << QStringLiteral("/var/cache/altrove")
+                                              << QStringLiteral("/var/cache/altrove");
+        QTest::newRow("cache empty, no home") << nessuna << QString() << propria;
+        QTest::newRow("no home, cache-<user> open to others")
+            << nessuna << nessuna << QStringLiteral("(open)");
+    }
+    void cartella_cache() {
+        QFETCH(QString, casa);
+        QFETCH(QString, cache);
+        QFETCH(QString, atteso);
+        const std::string propria = temporanea_ + "/cache-" + utente_;
+        if (casa == QLatin1String("/chiusa") && geteuid() == 0) {
+            QSKIP("root may write any folder");
+        }
+        if (casa == QLatin1String("/casa") || casa == QLatin1String("/chiusa")) {
+            const std::string percorso = temporanea_ + casa.toStdString();
+            QCOMPARE(mkdir(percorso.c_str(), casa == QLatin1String("/casa") ? 0700 : 0500), 0);
+            setenv("HOME", percorso.c_str(), 1);
+        } else if (casa == QLatin1String("/assente")) {
+            setenv("HOME", (temporanea_ + casa.toStdString()).c_str(), 1);
+        } else if (casa != QLatin1String("(unset)")) {
+            setenv("HOME", casa.toUtf8().constData(), 1);
+        }
+        if (cache != QLatin1String("(unset)")) {
+            setenv("XDG_CACHE_HOME", cache.toUtf8().constData(), 1);
+        }
+        if (atteso == QLatin1String("(open)")) {
+            QCOMPARE(mkdir(propria.c_str(), 0700), 0);
+            QCOMPARE(chmod(propria.c_str(), 0755), 0);
+        }
+        PreparaAmbienteQt();
+        if (atteso == QLatin1String("(own)")) {
+            QCOMPARE(Valore("XDG_CACHE_HOME"), QByteArray(propria.c_str()));
+            struct stat stato {};
+            QCOMPARE(lstat(propria.c_str(), &stato), 0);
+            QCOMPARE(stato.st_mode & 07777, mode_t{0700});
+            QCOMPARE(stato.st_uid, geteuid());
+        } else if (atteso == QLatin1String("(open)")) {
+            QCOMPARE(Valore("XDG_CACHE_HOME"), QByteArray("(unset)"));
+        } else {
+            QCOMPARE(Valore("XDG_CACHE_HOME"), atteso.toUtf8());
+            if (cache == QLatin1String("(unset)")) {
+                QVERIFY(!std::filesystem::exists(propria));
+            }
+        }
     }
 
     // The bus is joined unless NO_AT_BRIDGE=1 or QT_ACCESSIBILITY=0 turned the bridge off; a

@@ -256,7 +256,7 @@ class TestAnnunciTavolo : public QObject {
 
   private slots:
     void initTestCase() {
-        QVERIFY2(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000),
+        QVERIFY2(QTest::qWaitFor([] { return QAccessible::isActive(); }, AttesaFinestra),
                  "Qt's accessibility is not active: no accessibility bus on this display");
         QAccessible::installUpdateHandler(Registra);
     }

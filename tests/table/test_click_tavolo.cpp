@@ -254,7 +254,7 @@ class TestClickTavolo : public QObject {
     void esci() {
         Apri(PrimoGiocatore);
         QVERIFY(ClickMenu(*t_->finestra, "mnuFile", "mnuFileEsci"));
-        QTRY_VERIFY(!t_->finestra->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!t_->finestra->isVisible(), AttesaFinestra);
     }
 };
 

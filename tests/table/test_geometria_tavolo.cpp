@@ -258,7 +258,7 @@ class TestGeometriaTavolo : public QObject {
     void centrata() {
         frmSorvanta finestra(CasualeDaSeme(1));
         finestra.MostraCentrata();
-        QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+        QVERIFY(QTest::qWaitForWindowExposed(&finestra, AttesaFinestra));
         const QRect schermo = finestra.screen()->availableGeometry();
         const QPoint scarto = finestra.frameGeometry().center() - schermo.center();
         QVERIFY2(scarto.manhattanLength() <= 2,

@@ -35,7 +35,7 @@ class TestInformazioniChiusa : public QObject {
         };
         t.finestra->findChild<QAction*>("mnuHelpInfo")->trigger();
         QVERIFY(box != nullptr);
-        QVERIFY(QTest::qWaitForWindowActive(box.data()));
+        QVERIFY(QTest::qWaitForWindowActive(box.data(), AttesaFinestra));
 
         // Deleted while the close is still being delivered to the box: counted here.
         bool chiudendo = false;
@@ -57,13 +57,13 @@ class TestInformazioniChiusa : public QObject {
         QVERIFY(!box->isVisible());
         // Deleted once the event loop takes the deferred deletion, and with it gone from the
         // window: a second opening makes a new box.
-        QTRY_VERIFY(box == nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(box == nullptr, AttesaFinestra);
         QVERIFY(t.finestra->findChildren<QMessageBox*>().isEmpty());
         t.finestra->findChild<QAction*>("mnuHelpInfo")->trigger();
         QVERIFY(box != nullptr);
         QCOMPARE(t.finestra->findChildren<QMessageBox*>().size(), 1);
         box->close();
-        QTRY_VERIFY(box == nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(box == nullptr, AttesaFinestra);
     }
 };
 

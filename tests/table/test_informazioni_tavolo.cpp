@@ -64,7 +64,7 @@ class TestInformazioniTavolo : public QObject {
     void righe_intere() {
         const auto box = CreaBoxInformazioni(nullptr);
         box->show();
-        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(box.get(), AttesaFinestra));
         auto* etichetta = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         QVERIFY(etichetta != nullptr);
         for (const QString& riga : Righe) {
@@ -95,7 +95,7 @@ class TestInformazioniTavolo : public QObject {
         QVERIFY(box != nullptr);
         VerificaBox(*box);
         QCOMPARE(box->windowModality(), Qt::ApplicationModal);
-        QVERIFY(QTest::qWaitForWindowActive(box));
+        QVERIFY(QTest::qWaitForWindowActive(box, AttesaFinestra));
 
         const std::vector<Evento> click = ClickDaiWidget(*t.finestra);
         QVERIFY(!click.empty());
@@ -114,11 +114,12 @@ class TestInformazioniTavolo : public QObject {
 
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
-        QTRY_VERIFY(t.finestra->findChildren<QMessageBox*>().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(t.finestra->findChildren<QMessageBox*>().isEmpty(),
+                                 AttesaFinestra);
         // The window takes its input again, once active: the offscreen platform has no window
         // manager to give activation back.
         t.finestra->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(t.finestra.get()));
+        QVERIFY(QTest::qWaitForWindowActive(t.finestra.get(), AttesaFinestra));
         QTest::keyClick(t.finestra->windowHandle(), Qt::Key_F2);
         MenuNuovaPartita(t.gemello);
         QVERIFY(DifferenzeGioco(t.gemello, t.finestra->gioco()).isEmpty());
