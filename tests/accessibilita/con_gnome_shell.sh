@@ -48,10 +48,18 @@ fine() {
 }
 trap fine EXIT
 
-# The accessibility bus's socket and the shell's Wayland socket go under XDG_RUNTIME_DIR, the
-# shell's settings in memory and its files in a home of its own: nothing lands in the user's.
-mkdir -m 700 "$cartella/runtime" "$cartella/casa"
+# The accessibility bus's socket and the shell's Wayland socket go under XDG_RUNTIME_DIR. A home
+# of the desktop's own, here: the bus's launcher keeps the screen-reader switch in the desktop's
+# settings (GSettings, through the dconf-service that the private session bus starts with its
+# own environment), so the switch is read and written here, never in the person's settings, and
+# every test starts from a desktop whose reader is off. The shell's own settings stay in memory,
+# so that it never acts on the switch itself.
+mkdir -m 700 "$cartella/runtime"
 export XDG_RUNTIME_DIR=$cartella/runtime
+casa=$cartella/casa
+export HOME=$casa XDG_CONFIG_HOME=$casa/.config XDG_CACHE_HOME=$casa/.cache \
+    XDG_DATA_HOME=$casa/.local/share XDG_STATE_HOME=$casa/.local/state
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME"
 
 dbus-daemon --session --nofork --address="unix:path=$cartella/sistema" --print-address=3 \
     3>"$cartella/sistema.indirizzo" >"$cartella/sistema.log" 2>&1 &
@@ -79,10 +87,7 @@ dbus-run-session -- bash -c '
         org.a11y.Bus.GetAddress >/dev/null
     export SORVANTA_GNOME_REGISTRO=$cartella/gnome-shell.log
     schermo=sorvanta-$(basename "$cartella")
-    HOME=$cartella/casa XDG_CONFIG_HOME=$cartella/casa/.config \
-        XDG_DATA_HOME=$cartella/casa/.local/share XDG_CACHE_HOME=$cartella/casa/.cache \
-        XDG_STATE_HOME=$cartella/casa/.local/state GSETTINGS_BACKEND=memory \
-        gnome-shell --headless --wayland --wayland-display "$schermo" \
+    GSETTINGS_BACKEND=memory gnome-shell --headless --wayland --wayland-display "$schermo" \
         --virtual-monitor 1024x768 >"$SORVANTA_GNOME_REGISTRO" 2>&1 &
     shell=$!
     # Ended and waited for; it may crash as its buses go away, which is not the command'"'"'s fault.
