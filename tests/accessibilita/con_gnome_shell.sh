@@ -37,6 +37,9 @@ if [ -n "${SORVANTA_GNOME_SEPARATO:-}" ]; then
     mount -t tmpfs -o mode=755 sorvanta /run/systemd
 fi
 
+# Nothing of the person's own desktop: its displays are not this one's.
+unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
+
 cartella=$(mktemp -d)
 sistema=
 fine() {
