@@ -37,6 +37,16 @@ if [ -n "${SORVANTA_GNOME_SEPARATO:-}" ]; then
     mount -t tmpfs -o mode=755 sorvanta /run/systemd
 fi
 
+# The folder of X11's sockets, which a booted Debian has (systemd-tmpfiles makes it) and a build
+# root or a container may not: Xvfb makes it itself where it is missing, GNOME Shell 48 does not,
+# and stops. Made here as an X server makes it, open to all with the sticky bit.
+if [ ! -d /tmp/.X11-unix ]; then
+    mkdir -m 1777 /tmp/.X11-unix 2>/dev/null || [ -d /tmp/.X11-unix ] || {
+        echo "$0: /tmp/.X11-unix is missing and cannot be made, for GNOME Shell's Xwayland" >&2
+        exit 1
+    }
+fi
+
 # Nothing of the person's own desktop: its displays are not this one's.
 unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
 
