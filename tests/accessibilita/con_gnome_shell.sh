@@ -37,14 +37,20 @@ if [ -n "${SORVANTA_GNOME_SEPARATO:-}" ]; then
     mount -t tmpfs -o mode=755 sorvanta /run/systemd
 fi
 
-# The folder of X11's sockets, which a booted Debian has (systemd-tmpfiles makes it) and a build
-# root or a container may not: Xvfb makes it itself where it is missing, GNOME Shell 48 does not,
-# and stops. Made here as an X server makes it, open to all with the sticky bit.
-if [ ! -d /tmp/.X11-unix ]; then
-    mkdir -m 1777 /tmp/.X11-unix 2>/dev/null || [ -d /tmp/.X11-unix ] || {
-        echo "$0: /tmp/.X11-unix is missing and cannot be made, for GNOME Shell's Xwayland" >&2
-        exit 1
-    }
+# The folder of X11's sockets, which a booted Debian has (systemd-tmpfiles makes it, mode 1777)
+# and a build root or a container may not. Xvfb makes it itself; GNOME Shell 48 makes it under the
+# umask (1755) and then stops, as it does on one that others cannot write, left by such a start.
+# Made or opened here as the system makes it, where it is missing or is this user's own.
+x11=/tmp/.X11-unix
+mkdir -m 1777 "$x11" 2>/dev/null || true
+if [ -d "$x11" ] && [ ! -L "$x11" ] && [ "$(stat -c %u "$x11")" = "$(id -u)" ]; then
+    chmod 1777 "$x11"
+fi
+modo=$(stat -c %a "$x11" 2>/dev/null || true)
+if [ "$modo" != 1777 ]; then
+    echo "$0: $x11 is ${modo:+of mode $modo, }not open to all with the sticky bit, as GNOME" \
+        "Shell's Xwayland needs: as root, chmod 1777 $x11" >&2
+    exit 1
 fi
 
 # Nothing of the person's own desktop: its displays are not this one's.
