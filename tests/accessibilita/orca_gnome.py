@@ -16,8 +16,10 @@ started before the shell, no X display), so Orca falls back to the place's press
 Orca must name no key
 of the keypad by the key of the cursor block that shares it ("page up" for KP_9, "home" for
 KP_7, ...): Orca names those keys only when it is told of a keypad key without its keypad
-meaning, as a toolkit that lost it tells. The signs of KP_Subtract and KP_Divide, "dash" and
-"slash", are Orca 43's echo of punctuation keys, said on X11 too, and are allowed.
+meaning, as a toolkit that lost it tells. The signs of KP_Subtract and KP_Divide are Orca's echo
+of punctuation keys, said on X11 too, and are allowed: "dash" and "slash" by Orca 43, "-" and "/"
+by Orca 51; Orca 48 says none, and "insert" for its modifier. From GNOME 48 Orca takes its keys
+from Mutter, not from the toolkit, so there the check holds whatever the toolkit tells.
 
 FOLDER keeps what Orca said (detto.txt), the steps (trascrizione.txt), every key pressed with
 what Orca said after it (tasti.txt) and the shell's log (gnome-shell.log).
