@@ -20,6 +20,34 @@ for programma in gnome-shell Xwayland; do
     fi
 done
 
+# The folder of X11's sockets, which a booted Debian has (systemd-tmpfiles makes it, root's, mode
+# 1777) and a build root or a container may not. GNOME Shell 48 makes it under the umask (1755)
+# and then stops, and refuses one that others cannot write or that is neither root's nor the
+# user's. Root makes it as the system does, and root or the user opens its own again; one of
+# another user's, as an X server of that user's leaves it, the shell refuses, and the test fails
+# saying so. Done before any namespace, whose root is not the real one.
+x11=/tmp/.X11-unix
+if [ -z "${SORVANTA_GNOME_SEPARATO:-}" ]; then
+    if [ ! -e "$x11" ]; then
+        if [ "$(id -u)" -ne 0 ]; then
+            echo "SKIP: $x11 is missing, which GNOME Shell's Xwayland needs: made by root" \
+                "(mkdir -m 1777 $x11), as systemd-tmpfiles makes it at boot"
+            exit 77
+        fi
+        mkdir -m 1777 "$x11"
+    fi
+    if [ -d "$x11" ] && [ ! -L "$x11" ] && [ "$(stat -c %u "$x11")" = "$(id -u)" ]; then
+        chmod 1777 "$x11"
+    fi
+    if [ "$(stat -c %a "$x11")" != 1777 ] ||
+        { [ "$(stat -c %u "$x11")" != 0 ] && [ "$(stat -c %u "$x11")" != "$(id -u)" ]; }; then
+        echo "$0: $x11 is $(stat -c '%U'"'"'s, of mode %a' "$x11"): GNOME Shell's Xwayland" \
+            "needs it root's or this user's, open to all with the sticky bit (as root:" \
+            "chown root:root $x11 && chmod 1777 $x11)" >&2
+        exit 1
+    fi
+fi
+
 # Where systemd's runtime folder is there, GNOME Shell may take it that a login manager runs, and
 # with none answering (a container, a build root) not start. Over an empty folder of its own, in
 # a mount namespace of this script's, it takes its stand-in for one.
@@ -35,22 +63,6 @@ if [ -d /run/systemd ] && [ -z "${SORVANTA_GNOME_SEPARATO:-}" ]; then
 fi
 if [ -n "${SORVANTA_GNOME_SEPARATO:-}" ]; then
     mount -t tmpfs -o mode=755 sorvanta /run/systemd
-fi
-
-# The folder of X11's sockets, which a booted Debian has (systemd-tmpfiles makes it, mode 1777)
-# and a build root or a container may not. Xvfb makes it itself; GNOME Shell 48 makes it under the
-# umask (1755) and then stops, as it does on one that others cannot write, left by such a start.
-# Made or opened here as the system makes it, where it is missing or is this user's own.
-x11=/tmp/.X11-unix
-mkdir -m 1777 "$x11" 2>/dev/null || true
-if [ -d "$x11" ] && [ ! -L "$x11" ] && [ "$(stat -c %u "$x11")" = "$(id -u)" ]; then
-    chmod 1777 "$x11"
-fi
-modo=$(stat -c %a "$x11" 2>/dev/null || true)
-if [ "$modo" != 1777 ]; then
-    echo "$0: $x11 is ${modo:+of mode $modo, }not open to all with the sticky bit, as GNOME" \
-        "Shell's Xwayland needs: as root, chmod 1777 $x11" >&2
-    exit 1
 fi
 
 # Nothing of the person's own desktop: its displays are not this one's.
