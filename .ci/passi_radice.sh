@@ -91,10 +91,11 @@ gioco_avviato() {
 
 # The Orca tests of the given step's CTest run, each named "orca" and something: at least one,
 # and every one passed, none skipped or not run, since a machine of the stage's has no other
-# screen reader running.
+# screen reader running. Those on GNOME Shell (orca_gnome_…) are skipped there: the stage's
+# machines do not install it.
 orca_eseguiti() {
     local righe altre
-    righe=$(grep -E 'Test +#[0-9]+: orca' "$cartella/$1.log" || true)
+    righe=$(grep -E 'Test +#[0-9]+: orca' "$cartella/$1.log" | grep -Ev ': orca_gnome_' || true)
     [ -n "$righe" ] || fallito "$1 ran no Orca test (log: $cartella/$1.log)"
     altre=$(grep -Ev '\.+ +Passed +[0-9.]+ sec' <<<"$righe" || true)
     [ -z "$altre" ] || fallito "$1: Orca tests that did not pass: $altre (log: $cartella/$1.log)"

@@ -1,6 +1,7 @@
 // Starts the card game: one table window, seeded from the time of day.
 #include "table/ambiente_qt.h"
 #include "table/frm_sorvanta.h"
+#include "table/lettore/tastierino.h"
 #include "table/voce_desktop.h"
 
 #include <QApplication>
@@ -66,7 +67,7 @@ int main(int argc, char* argv[]) {
     // and two properties of the window give the entry's id.
     QCoreApplication::setApplicationName(QStringLiteral("sorvanta"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.sorvanta.sorvanta"));
-    QApplication applicazione(argc, argv);
+    sorvanta::Applicazione applicazione(argc, argv);
     sorvanta::frmSorvanta finestra(sorvanta::CasualeDaOrario());
     sorvanta::AnnunciaVoceDesktop(finestra);
     finestra.MostraCentrata();

@@ -2,6 +2,7 @@
 // is closed: what the test with a real assistive-technology client talks to.
 #include "table/ambiente_qt.h"
 #include "table/frm_sorvanta.h"
+#include "table/lettore/tastierino.h"
 
 #include <QApplication>
 
@@ -11,7 +12,7 @@
 int main(int argc, char* argv[]) {
     // As the game joins the accessibility bus, so does the window the clients talk to.
     sorvanta::UnisciBusAccessibilita();
-    QApplication applicazione(argc, argv);
+    sorvanta::Applicazione applicazione(argc, argv);
     if (argc != 2) {
         std::fputs("usage: finestra_accessibile seed\n", stderr);
         return 2;

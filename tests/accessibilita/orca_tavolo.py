@@ -675,8 +675,12 @@ class Partita:
 
         self.passo(lambda: self.tastiera.premi("F2"), "F2 deals a new game", nuova_mano)
 
+    def nuova_tastiera(self):
+        """The keyboard the steps press keys on: the X server's."""
+        return Tastiera()
+
     def esegui(self):
-        self.tastiera = Tastiera()
+        self.tastiera = self.nuova_tastiera()
         try:
             self.avvia_tutto(self.avvio, self.accensione)
             self.gioca()

@@ -18,7 +18,8 @@ when a package used is not provided for; when one used by the game's own build i
 only by entries marked <!nocheck>; when an entry without a profile is used only by the tests;
 when the installed game's test uses a package that its Depends (with @, the game's own) do not
 provide for. The tests that build the package itself (labelled pacchetto) are left out, as the
-package's build leaves them out.
+package's build leaves them out, and so are those of GNOME Shell (labelled gnome), skipped where
+it is not installed.
 
 Usage: dipendenze_debian.py <source folder> <build folder>
 Exit status 77 (a skip) where the build folder is not a Ninja one.
@@ -247,6 +248,10 @@ def test_della_suite():
     for prova in elenco["tests"]:
         etichette = [p["value"] for p in prova.get("properties", []) if p["name"] == "LABELS"]
         if any("pacchetto" in e for e in etichette):
+            continue
+        # GNOME Shell's own tests run only where a person installed it, and are skipped
+        # elsewhere: neither the package's build nor the suite's set-up installs it.
+        if any("gnome" in e for e in etichette):
             continue
         for parola in prova.get("command", []):
             percorso = parola.split("=", 1)[1] if re.match(r"^-D\w+=/", parola) else parola
