@@ -10,7 +10,11 @@ if [ $# -ne 2 ] || { [ "$1" != registra ] && [ "$1" != confronta ]; }; then
     echo "usage: $0 registra|confronta FILE" >&2
     exit 2
 fi
-database=${XDG_CONFIG_HOME:-$HOME/.config}/dconf/user
+# Where GLib finds it: the configuration folder named, or .config in the home, which without HOME
+# (a start under env -i) is the one the password database gives.
+casa=${HOME:-}
+[ -n "$casa" ] || casa=$(getent passwd "$(id -u)" | cut -d: -f6)
+database=${XDG_CONFIG_HOME:-$casa/.config}/dconf/user
 
 stato() {
     if [ -e "$database" ]; then
