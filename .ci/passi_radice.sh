@@ -91,11 +91,16 @@ gioco_avviato() {
 
 # The Orca tests of the given step's CTest run, each named "orca" and something: at least one,
 # and every one passed, none skipped or not run, since a machine of the stage's has no other
-# screen reader running. Those on GNOME Shell (orca_gnome_…) are skipped there: the stage's
-# machines do not install it.
+# screen reader running. Those on GNOME Shell (orca_gnome_…) too where the root has it, as the
+# newcomer's machine has from ./test's line; elsewhere they are skipped.
 orca_eseguiti() {
     local righe altre
-    righe=$(grep -E 'Test +#[0-9]+: orca' "$cartella/$1.log" | grep -Ev ': orca_gnome_' || true)
+    righe=$(grep -E 'Test +#[0-9]+: orca' "$cartella/$1.log" || true)
+    if [ ! -x "$radice/usr/bin/gnome-shell" ]; then
+        righe=$(grep -Ev ': orca_gnome_' <<<"$righe" || true)
+    elif ! grep -qE 'Test +#[0-9]+: orca_gnome_' <<<"$righe"; then
+        fallito "$1 ran no Orca test on GNOME Shell (log: $cartella/$1.log)"
+    fi
     [ -n "$righe" ] || fallito "$1 ran no Orca test (log: $cartella/$1.log)"
     altre=$(grep -Ev '\.+ +Passed +[0-9.]+ sec' <<<"$righe" || true)
     [ -z "$altre" ] || fallito "$1: Orca tests that did not pass: $altre (log: $cartella/$1.log)"
@@ -146,6 +151,9 @@ passi_banco=(utente dipendenze-del-test autopkgtest run-senza-pacchetti run-riga
 
 passo_utente() {
     passo utente useradd --create-home --shell /bin/bash --uid "$utente" utente
+    # X's socket folder, as a booted Debian has it from systemd's tmpfiles: root's, open to all
+    # with the sticky bit. A root made by mmdebstrap is never booted.
+    [ -d "$radice/tmp/.X11-unix" ] || mkdir -m 1777 "$radice/tmp/.X11-unix"
     case $tipo in
     nuova | banco) clone /home/utente/sorvanta utente ;;
     nuda)

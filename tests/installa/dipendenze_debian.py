@@ -249,8 +249,8 @@ def test_della_suite():
         etichette = [p["value"] for p in prova.get("properties", []) if p["name"] == "LABELS"]
         if any("pacchetto" in e for e in etichette):
             continue
-        # GNOME Shell's own tests run only where a person installed it, and are skipped
-        # elsewhere: neither the package's build nor the suite's set-up installs it.
+        # GNOME Shell's own tests run where ./test installed it, and are skipped in the
+        # package's build: its Build-Depends leave out a whole desktop.
         if any("gnome" in e for e in etichette):
             continue
         for parola in prova.get("command", []):
