@@ -5,8 +5,8 @@
 # all gone when the command ends. The Activities overview, which the shell opens on and which
 # holds the keyboard, is left with Escape first. The command gets WAYLAND_DISPLAY, DISPLAY (the
 # shell's Xwayland) and SORVANTA_GNOME_REGISTRO, the shell's log. Its exit status is passed on,
-# also a test's skip; where GNOME Shell is not installed, or no mount namespace can be made, the
-# command does not run and the status is the skip, 77.
+# also a test's skip; where GNOME Shell is not installed the command does not run and the status
+# is the skip, 77.
 set -euo pipefail
 
 if [ $# -eq 0 ]; then
@@ -50,7 +50,9 @@ fi
 
 # Where systemd's runtime folder is there, GNOME Shell may take it that a login manager runs, and
 # with none answering (a container, a build root) not start. Over an empty folder of its own, in
-# a mount namespace of this script's, it takes its stand-in for one.
+# a mount namespace of this script's, it takes its stand-in for one. Where no mount namespace can
+# be made (an ordinary user in a chroot) the shell starts with the folder as it is, as it does
+# where no login manager's session folders are in it.
 if [ -d /run/systemd ] && [ -z "${SORVANTA_GNOME_SEPARATO:-}" ]; then
     separati=("unshare --mount" "unshare --user --map-root-user --mount")
     for separato in "${separati[@]}"; do
@@ -58,8 +60,7 @@ if [ -d /run/systemd ] && [ -z "${SORVANTA_GNOME_SEPARATO:-}" ]; then
             SORVANTA_GNOME_SEPARATO=1 exec $separato "$0" "$@"
         fi
     done
-    echo "SKIP: no mount namespace can be made here, for a /run/systemd of GNOME Shell's own"
-    exit 77
+    echo "no mount namespace can be made here: GNOME Shell sees /run/systemd as it is"
 fi
 if [ -n "${SORVANTA_GNOME_SEPARATO:-}" ]; then
     mount -t tmpfs -o mode=755 sorvanta /run/systemd
