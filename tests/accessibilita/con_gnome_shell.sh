@@ -92,6 +92,11 @@ casa=$cartella/casa
 export HOME=$casa XDG_CONFIG_HOME=$casa/.config XDG_CACHE_HOME=$casa/.cache \
     XDG_DATA_HOME=$casa/.local/share XDG_STATE_HOME=$casa/.local/state
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME"
+# Without a display manager GNOME Shell tells once a user that the screen cannot be locked, in a
+# banner that flat review may read, whenever it comes, as the first line: as for a person who has
+# seen it already, its mark that it was shown is there.
+mkdir -p "$XDG_DATA_HOME/gnome-shell"
+touch "$XDG_DATA_HOME/gnome-shell/lock-warning-shown"
 
 dbus-daemon --session --nofork --address="unix:path=$cartella/sistema" --print-address=3 \
     3>"$cartella/sistema.indirizzo" >"$cartella/sistema.log" 2>&1 &
