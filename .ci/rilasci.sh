@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The fresh machines of the given Debian releases, all three supported ones unless some are
-# named: on a machine of eight cores or more, side by side, each telling its lines to a log of
-# its own, shown whole as it ends; on a smaller one, one after the other, since two releases'
+# named: on a machine of eight cores or more, side by side, each on a share of the cores and
+# telling its lines to a log of its own, shown whole as it ends; on a smaller one, one after the other, since two releases'
 # suites side by side on two cores starve Orca.
 # Usage: rilasci.sh <work folder> [release ...]
 set -euo pipefail
@@ -20,10 +20,20 @@ if [ "$(nproc)" -lt 8 ] || [ ${#rilasci[@]} -eq 1 ]; then
     done
     exit 0
 fi
+# Each release's machines on cores of their own, a share of those this run may use: a machine
+# of that many cores, as a newcomer's is, where ./test's parallel jobs fit, instead of three
+# suites each running as many jobs as the whole machine has cores, and windows waiting minutes
+# for a window manager starved among them.
+mapfile -t nuclei < <(python3 -c 'import os; print("\n".join(map(str, sorted(os.sched_getaffinity(0)))))')
+quota=$((${#nuclei[@]} / ${#rilasci[@]}))
 declare -A processi
+i=0
 for rilascio in "${rilasci[@]}"; do
-    .ci/macchine_nuove.sh "$rilascio" "$lavoro" >"$lavoro/$rilascio-ci.log" 2>&1 &
+    parte=$(IFS=,; echo "${nuclei[*]:$((i * quota)):$quota}")
+    echo "== fresh Debian $rilascio machines on cores $parte"
+    taskset -c "$parte" .ci/macchine_nuove.sh "$rilascio" "$lavoro" >"$lavoro/$rilascio-ci.log" 2>&1 &
     processi[$rilascio]=$!
+    i=$((i + 1))
 done
 falliti=()
 for rilascio in "${rilasci[@]}"; do

@@ -36,12 +36,11 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME"
 stato=0
 "$(dirname "$0")/../con_schermo.sh" 1024x768x24 dbus-run-session -- bash -c '
     set -euo pipefail
+    dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress >/dev/null
     openbox --config-file /etc/xdg/openbox/rc.xml >"$0/openbox.log" 2>&1 &
     gestore=$!
     trap "kill $gestore 2>/dev/null || true; wait $gestore 2>/dev/null || true" EXIT
-    # The accessibility bus starts while the window manager does.
-    dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
-        org.a11y.Bus.GetAddress >/dev/null
     # The window manager is there once it names its check window on the root window.
     for _ in $(seq 3000); do
         if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then

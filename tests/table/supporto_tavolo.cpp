@@ -9,9 +9,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+
+#include <cstdio>
 
 namespace sorvanta::prova {
 
@@ -175,8 +178,31 @@ Tavolo::Tavolo(std::uint64_t seme) : finestra(std::make_unique<frmSorvanta>(Casu
 bool MostraEAttendi(frmSorvanta& finestra) {
     finestra.show();
     finestra.activateWindow();
-    return QTest::qWaitForWindowExposed(&finestra, AttesaFinestra) &&
-           QTest::qWaitForWindowActive(&finestra, AttesaFinestra);
+    if (!QTest::qWaitForWindowExposed(&finestra, AttesaFinestra)) {
+        std::fprintf(stderr, "MostraEAttendi: the window was not exposed within %d ms\n",
+                     AttesaFinestra);
+        return false;
+    }
+    // A window manager may leave the focus where it was when a window maps, as openbox does on
+    // a loaded machine when the window's first request for it comes before it is managed: the
+    // request is made again, as a person clicks the window, until the focus comes.
+    QElapsedTimer attesa;
+    attesa.start();
+    while (!QTest::qWaitForWindowActive(&finestra, 500)) {
+        if (attesa.elapsed() > AttesaFinestra) {
+            const QWidget* attiva = QApplication::activeWindow();
+            std::fprintf(stderr, "MostraEAttendi: the window was not active within %d ms (%s)\n",
+                         AttesaFinestra,
+                         attiva != nullptr
+                             ? qPrintable(attiva->objectName() + QStringLiteral(" ") +
+                                          attiva->windowTitle() + QStringLiteral(" is active"))
+                             : "no window is active");
+            return false;
+        }
+        finestra.raise();
+        finestra.activateWindow();
+    }
+    return true;
 }
 
 QWidget* Widget(const frmSorvanta& finestra, const QString& nome) {
