@@ -38,18 +38,19 @@ stato=0
     set -euo pipefail
     dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress >/dev/null
-    openbox --config-file /etc/xdg/openbox/rc.xml >"$0/openbox.log" 2>&1 &
+    # Openbox names its check window on the root window while it is still starting, and a
+    # window mapped before it runs is managed without the focus: the command starts once it
+    # runs, which it tells by the command it starts then.
+    openbox --config-file /etc/xdg/openbox/rc.xml --startup "touch $0/openbox-avviato" \
+        >"$0/openbox.log" 2>&1 &
     gestore=$!
     trap "kill $gestore 2>/dev/null || true; wait $gestore 2>/dev/null || true" EXIT
-    # The window manager is there once it names its check window on the root window.
     for _ in $(seq 3000); do
-        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
-            break
-        fi
+        [ ! -e "$0/openbox-avviato" ] || break
         kill -0 "$gestore" 2>/dev/null || { cat "$0/openbox.log" >&2; exit 1; }
         sleep 0.02
     done
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || {
+    [ -e "$0/openbox-avviato" ] && xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || {
         echo "openbox did not start" >&2
         exit 1
     }
