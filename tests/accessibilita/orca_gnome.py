@@ -1,25 +1,29 @@
 #!/usr/bin/python3
 """The table with Orca on GNOME on Wayland, the desktop Debian installs by default.
 
-Run as `orca_gnome.py WINDOW_PROGRAM FOLDER PIATTAFORMA` in a headless GNOME Shell
+Run as `orca_gnome.py WINDOW_PROGRAM FOLDER PIATTAFORMA GIOCO` in a headless GNOME Shell
 (con_gnome_shell.sh), with the window program as a Wayland client (PIATTAFORMA "wayland") or as
 an X11 client of the shell's Xwayland ("xwayland"). speech-dispatcher and Orca start as
 orca_tavolo.py starts them, Orca turned on by the desktop's switch after the game. Keys go by
 evdev code through GNOME's remote desktop, each held about 0.1 s (tastiera_gnome).
 
 Orca must say the window's title; its flat review must read every named place a fresh AT-SPI
-client finds shown; with flat review, as orca_partita.py plays, Orca's left click (KP_Divide)
-must play the first card of the player's hand and make the computer play, each said within
-TEMPO_VOCE, and the trick's taker with the second card. Orca's click at the place's centre reaches
-no window here (a Wayland window knows no place on the screen, and the accessibility registry,
-started before the shell, no X display), so Orca falls back to the place's press action. And
-Orca must name no key
-of the keypad by the key of the cursor block that shares it ("page up" for KP_9, "home" for
-KP_7, ...): Orca names those keys only when it is told of a keypad key without its keypad
-meaning, as a toolkit that lost it tells. The signs of KP_Subtract and KP_Divide are Orca's echo
-of punctuation keys, said on X11 too, and are allowed: "dash" and "slash" by Orca 43, "-" and "/"
-by Orca 51; Orca 48 says none, and "insert" for its modifier. From GNOME 48 Orca takes its keys
-from Mutter, not from the toolkit, so there the check holds whatever the toolkit tells.
+client finds shown. GIOCO "mano": with flat review, as orca_partita.py plays, Orca's left click
+(KP_Divide) must play the first card of the player's hand and make the computer play, each said
+within TEMPO_VOCE, and the trick's taker with the second card; then F2 deals a new game, whose
+trump card and hand Orca must say. GIOCO "partita": F2 first, then the whole new game through
+Orca's keys alone, as orca_partita.py plays it on X11, to the result. Orca's click at the
+place's centre reaches no window here (a Wayland window knows no place on the screen, and the
+accessibility registry, started before the shell, no X display), so Orca falls back to the
+place's press action.
+
+And Orca must name no key of the keypad by the key of the cursor block that shares it ("page up"
+for KP_9, "home" for KP_7, ...): Orca names those keys only when it is told of a keypad key
+without its keypad meaning, as a toolkit that lost it tells. The signs of KP_Subtract and
+KP_Divide are Orca's echo of punctuation keys, said on X11 too, and are allowed: "dash" and
+"slash" by Orca 43, "-" and "/" by Orca 51; Orca 48 says none, and "insert" for its modifier.
+From GNOME 48 Orca takes its keys from Mutter, not from the toolkit, so there the check holds
+whatever the toolkit tells.
 
 FOLDER keeps what Orca said (detto.txt), the steps (trascrizione.txt), every key pressed with
 what Orca said after it (tasti.txt) and the shell's log (gnome-shell.log).
@@ -60,9 +64,10 @@ class TastieraRegistrata(Tastiera):
 
 
 class PartitaGnome(PartitaIntera):
-    def __init__(self, programma, cartella, piattaforma):
+    def __init__(self, programma, cartella, piattaforma, gioco):
         super().__init__(programma, cartella, "dopo", "interruttore")
         self.piattaforma = piattaforma
+        self.gioco = gioco
 
     def ambiente(self):
         ambiente = super().ambiente()
@@ -74,6 +79,15 @@ class PartitaGnome(PartitaIntera):
 
     def gioca(self):
         self.rivedi("at the start")
+        if self.gioco == "partita":
+            self.nuova_partita()
+            super().gioca()
+        else:
+            self.mano()
+            self.nuova_partita()
+        self.nomi_dei_tasti()
+
+    def mano(self):
         # One trick, each card played with Orca's left click from flat review, whichever side
         # leads.
         for _ in range(2):
@@ -99,7 +113,6 @@ class PartitaGnome(PartitaIntera):
                 raise SystemExit(f"flat review reads no prompt to play: {linee}")
         presa = re.search(r"la mano è del (COMPUTER|GIOCATORE)", unite(self.voce.righe()))
         self.verifica(presa is not None, "Orca never said who takes the trick")
-        self.nomi_dei_tasti()
 
     def nomi_dei_tasti(self):
         """Every line Orca said that is the name of a cursor key, with the key pressed before it."""
@@ -127,11 +140,14 @@ class PartitaGnome(PartitaIntera):
                 shutil.copy(registro, os.path.join(self.cartella, "gnome-shell.log"))
 
 
+GIOCHI = ("mano", "partita")
+
+
 def main():
-    if len(sys.argv) != 4 or sys.argv[3] not in PIATTAFORME:
+    if len(sys.argv) != 5 or sys.argv[3] not in PIATTAFORME or sys.argv[4] not in GIOCHI:
         print(__doc__, file=sys.stderr)
         return 2
-    return PartitaGnome(sys.argv[1], os.path.abspath(sys.argv[2]), sys.argv[3]).esegui()
+    return PartitaGnome(sys.argv[1], os.path.abspath(sys.argv[2]), *sys.argv[3:]).esegui()
 
 
 if __name__ == "__main__":

@@ -664,8 +664,11 @@ class Partita:
             time.sleep(0.05)
         detto, dette = self.voce.attendi(lambda d: contiene(d, ["CHIUDI"]), TEMPO_VOCE)
         self.verifica(detto, f"closing the taken-cards view, Orca said only {dette}")
+        self.nuova_partita()
 
-        # F2 from the keyboard: the new trump card and the player's new hand.
+    def nuova_partita(self):
+        """F2 from the keyboard: Orca must say the new trump card and the player's new hand."""
+
         def nuova_mano():
             righe = self.righe()
             sorvanta = self.nomi(righe, pyatspi.ROLE_IMAGE, lambda n: n.endswith(" - SORVANTA"))
