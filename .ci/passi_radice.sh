@@ -2,7 +2,7 @@
 # The steps inside one fresh root, run by mmdebstrap as a customize hook (with /proc, /sys and
 # /dev mounted there): "nuova", a newcomer's machine, "nuda", a bare build machine, or "banco", a
 # clean testbed for the package that "nuda" made. Each step's output goes to a log in the work
-# folder, shown when the step fails.
+# folder, <root>-<step>.log, shown when the step fails.
 # Usage: passi_radice.sh nuova|nuda|banco <root> <work folder holding the clone, sorvanta> <uid>
 #        passi_radice.sh --elenco nuova|nuda|banco: the names of that root's steps, run nothing.
 # The ordinary user has a number of the release's own: the roots of releases made side by side
@@ -28,16 +28,21 @@ fallito() {
     exit 1
 }
 
+# A step's log, named for its root and the step: the roots of a release share the work folder
+# and some of their steps' names.
+registro() {
+    echo "$cartella/$tipo-$1.log"
+}
 # Runs a step: its name, then the command, as root inside the root. The status is kept in
 # $stato; a status other than the expected one (0 unless given by aspettato=N) fails.
 passo() {
     local nome=$1 inizio=$SECONDS
     shift
     stato=0
-    chroot "$radice" "$@" >"$cartella/$nome.log" 2>&1 </dev/null || stato=$?
+    chroot "$radice" "$@" >"$(registro "$nome")" 2>&1 </dev/null || stato=$?
     if [ "$stato" -ne "${aspettato:-0}" ]; then
-        tail -60 "$cartella/$nome.log" >&2
-        fallito "$nome: status $stato, not ${aspettato:-0} (log: $cartella/$nome.log)"
+        tail -60 "$(registro "$nome")" >&2
+        fallito "$nome: status $stato, not ${aspettato:-0} (log: $(registro "$nome"))"
     fi
     echo "   $nome: $((SECONDS - inizio)) s"
 }
@@ -66,8 +71,8 @@ clone() {
 riga_per_root() {
     local riga
     riga=$(sed -n "s/^Install them as root, then run this again: \(su -c '.*'\)\$/\1/p" \
-        "$cartella/$1.log" | tail -1)
-    [ -n "$riga" ] || fallito "$1 printed no line for root: $(tail -20 "$cartella/$1.log")"
+        "$(registro "$1")" | tail -1)
+    [ -n "$riga" ] || fallito "$1 printed no line for root: $(tail -20 "$(registro "$1")")"
     echo "$riga"
 }
 # ./run as the user, in the background with the offscreen platform: it has built and started the
@@ -97,16 +102,16 @@ gioco_avviato() {
 # known.
 orca_eseguiti() {
     local righe altre gnome
-    righe=$(grep -E 'Test +#[0-9]+: orca' "$cartella/$1.log" || true)
+    righe=$(grep -E 'Test +#[0-9]+: orca' "$(registro "$1")" || true)
     gnome=$(grep -E ': orca_gnome_' <<<"$righe" || true)
     righe=$(grep -Ev ': orca_gnome_' <<<"$righe" || true)
     if [ -x "$radice/usr/bin/gnome-shell" ] && [ -z "$gnome" ]; then
-        fallito "$1 ran no Orca test on GNOME Shell (log: $cartella/$1.log)"
+        fallito "$1 ran no Orca test on GNOME Shell (log: $(registro "$1"))"
     fi
-    [ -n "$righe" ] || fallito "$1 ran no Orca test (log: $cartella/$1.log)"
+    [ -n "$righe" ] || fallito "$1 ran no Orca test (log: $(registro "$1"))"
     altre=$(grep -Ev '\.+ +Passed +[0-9.]+ sec' <<<"$righe" || true)
     altre+=$(grep -Ev '\.+ *(Passed|\*\*\*Skipped) +[0-9.]+ sec' <<<"$gnome" || true)
-    [ -z "$altre" ] || fallito "$1: Orca tests that did not pass: $altre (log: $cartella/$1.log)"
+    [ -z "$altre" ] || fallito "$1: Orca tests that did not pass: $altre (log: $(registro "$1"))"
 }
 
 # ccache, the stage's own (see macchine_nuove.sh), installed by its own step once the roots'
