@@ -61,13 +61,26 @@ archivio=$(apt-get indextargets --format '$(TARGET_OF) $(CODENAME) $(REPO_URI)' 
     exit 1
 }
 
-# The ordinary user's number in this release's roots, of its own among the releases.
-case $rilascio in
-    bookworm) utente=2012 ;;
-    trixie) utente=2013 ;;
-    unstable | sid) utente=2014 ;;
-    *) utente=2099 ;;
-esac
+# The ordinary user's number in these roots: one that no user of this machine has, no process
+# runs as, and no other run of these machines holds (a lock in the temporary folder, held while
+# this one runs). The roots share the machine's processes, and Orca refuses to start beside
+# another Orca of the same user: one of a root made beside these, as another release's or
+# another run's, would make their Orca tests skip.
+utente=
+for numero in $(seq 2012 2999); do
+    exec {serratura}>"${TMPDIR:-/tmp}/sorvanta-macchine-utente-$numero.lock"
+    if flock -n "$serratura" && ! getent passwd "$numero" >/dev/null &&
+        ! pgrep -u "$numero" >/dev/null; then
+        utente=$numero
+        break
+    fi
+    exec {serratura}>&-
+done
+[ -n "$utente" ] || {
+    echo "no user number from 2012 to 2999 is free here for the roots' ordinary user" >&2
+    exit 1
+}
+echo "== Debian $rilascio: the roots' ordinary user is number $utente"
 cache=$lavoro/apt-archivi/$rilascio
 oggetti=$lavoro/ccache/$rilascio
 cartella=$lavoro/$rilascio

@@ -5,8 +5,8 @@
 # folder, <root>-<step>.log, shown when the step fails.
 # Usage: passi_radice.sh nuova|nuda|banco <root> <work folder holding the clone, sorvanta> <uid>
 #        passi_radice.sh --elenco nuova|nuda|banco: the names of that root's steps, run nothing.
-# The ordinary user has a number of the release's own: the roots of releases made side by side
-# share the machine's processes, and two Orcas of one user cannot run at once.
+# The ordinary user has a number no other process on the machine has (macchine_nuove.sh): the
+# roots share the machine's processes, and two Orcas of one user cannot run at once.
 set -euo pipefail
 modo=esegui
 if [ "${1:-}" = --elenco ]; then
@@ -96,21 +96,19 @@ gioco_avviato() {
 
 # The Orca tests of the given step's CTest run, each named "orca" and something: at least one,
 # and every one passed, none skipped or not run, since a machine of the stage's has no other
-# screen reader running. Those on GNOME Shell (orca_gnome_…) must not fail, and where the root has
-# GNOME Shell, as the newcomer's machine has from ./test's line, must have run; they may be
-# skipped (77): an ordinary user's run in a chroot at times skips them, for a reason not yet
-# known.
+# screen reader running. Those on GNOME Shell (orca_gnome_…) too, where the root has GNOME Shell,
+# as the newcomer's machine has from ./test's line; elsewhere they are skipped.
 orca_eseguiti() {
-    local righe altre gnome
+    local righe altre
     righe=$(grep -E 'Test +#[0-9]+: orca' "$(registro "$1")" || true)
-    gnome=$(grep -E ': orca_gnome_' <<<"$righe" || true)
-    righe=$(grep -Ev ': orca_gnome_' <<<"$righe" || true)
-    if [ -x "$radice/usr/bin/gnome-shell" ] && [ -z "$gnome" ]; then
-        fallito "$1 ran no Orca test on GNOME Shell (log: $(registro "$1"))"
+    if [ -x "$radice/usr/bin/gnome-shell" ]; then
+        grep -q ': orca_gnome_' <<<"$righe" ||
+            fallito "$1 ran no Orca test on GNOME Shell (log: $(registro "$1"))"
+    else
+        righe=$(grep -Ev ': orca_gnome_' <<<"$righe" || true)
     fi
     [ -n "$righe" ] || fallito "$1 ran no Orca test (log: $(registro "$1"))"
     altre=$(grep -Ev '\.+ +Passed +[0-9.]+ sec' <<<"$righe" || true)
-    altre+=$(grep -Ev '\.+ *(Passed|\*\*\*Skipped) +[0-9.]+ sec' <<<"$gnome" || true)
     [ -z "$altre" ] || fallito "$1: Orca tests that did not pass: $altre (log: $(registro "$1"))"
 }
 
