@@ -34,6 +34,13 @@ if ! grep -q "^SKIP: no process namespace can be made here, and another Orca of 
     echo "FAIL: the skip does not give its reason and the other Orca's process $altra" >&2
     errori=1
 fi
+# And what the other Orca is, so that a skip explains itself: its parent, this script, and its
+# command line, in this root.
+if ! grep -qF "process $altra, child of $$ (bash: " "$cartella/uscita.txt" ||
+    ! grep -qF "in this root: $cartella/bin/orca 600" "$cartella/uscita.txt"; then
+    echo "FAIL: the skip does not name the other Orca's parent ($$), root and command line" >&2
+    errori=1
+fi
 if [ "$(ps -o comm= -p "$altra" 2>/dev/null)" != orca ]; then
     echo "FAIL: the other Orca (process $altra) was touched" >&2
     errori=1

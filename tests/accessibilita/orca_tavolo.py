@@ -23,7 +23,10 @@ FOLDER keeps what Orca said (detto.txt), line by line, and the transcript of the
 (trascrizione.txt). With SORVANTA_ORCA_DEBUG set, Orca's own debug log too (orca.debug).
 
 Where no process namespace can be made for Orca and another Orca of this user runs, Orca would
-refuse to start: the test is skipped (exit status 77), and the other Orca is left alone.
+refuse to start: the test is skipped (exit status 77), naming each other Orca with its parent,
+age, root and command line, and the other Orca is left alone; one that has ended is waited for,
+for a while, until it is reaped. When the test ends, whatever it started, and what that started,
+has ended and been reaped: a test that leaves a process behind fails.
 """
 
 import os
@@ -39,6 +42,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402,F401
 
+import processi  # noqa: E402
 import pyatspi  # noqa: E402
 from namespace_orca import namespace  # noqa: E402
 from tastiera_x import Tastiera  # noqa: E402
@@ -51,6 +55,9 @@ TEMPO_VOCE = 20.0
 TEMPO_AVVIO = 60.0
 # What some releases of Orca say of its modifier before what a key with it does (Orca 48).
 ECO_MODIFICATORE = "insert"
+# How long an Orca that has ended may wait to be reaped: Orca counts it as running until then,
+# and a machine's init may reap an orphan a second or two late.
+ATTESA_RACCOLTA = 10.0
 # The exit status of a test that cannot run here: CTest's skip.
 SALTATO = 77
 
@@ -175,33 +182,29 @@ def clic(riga):
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
 
 
-def ferma(*processi, attesa=10.0):
-    """Asks processes to end, all at once, and kills those that have not ended in time."""
+def ferma(*numeri, attesa=10.0):
+    """Asks processes to end, all at once, and kills those that have not ended in time: each
+    known by its start time too, so that a number given meanwhile to another is left alone."""
     restano = []
-    for pid in processi:
+    for pid in numeri:
+        processo = processi.identita(pid)
+        if processo is None:
+            continue
         try:
             os.kill(pid, signal.SIGTERM)
-            restano.append(pid)
-        except ProcessLookupError:
+            restano.append(processo)
+        except (ProcessLookupError, PermissionError):
             pass
     fine = time.monotonic() + attesa
     while restano and time.monotonic() < fine:
-        restano = [pid for pid in restano if stato_processo(pid) not in ("Z", "X")]
+        restano = [p for p in restano if processi.vivo(p) and processi.stato(p[0]) != "Z"]
         if restano:
             time.sleep(0.02)
-    for pid in restano:
+    for pid, _ in restano:
         try:
             os.kill(pid, signal.SIGKILL)
         except ProcessLookupError:
             pass
-
-
-def stato_processo(pid):
-    try:
-        with open(f"/proc/{pid}/stat", encoding="utf-8") as f:
-            return f.read().rsplit(")", 1)[1].split()[0]
-    except (OSError, IndexError):
-        return "X"
 
 
 # The properties of a desktop's screen-reader switch on the accessibility bus, those this
@@ -235,13 +238,6 @@ def interruttore():
     if not stati:
         raise SystemExit("org.a11y.Status has no screen-reader switch")
     return stati
-
-
-def altre_orca():
-    """The other Orca processes of this user, as Orca itself finds them."""
-    trovate = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
-                             capture_output=True, text=True)
-    return trovate.stdout.split()
 
 
 def mancanti(attesi, linee):
@@ -343,7 +339,9 @@ class Partita:
         return sd
 
     def avvia(self, comando, **opzioni):
-        processo = subprocess.Popen(comando, env=self.ambiente(), **opzioni)
+        # Each in a session of its own, which what it starts keeps when it outlives it.
+        processo = subprocess.Popen(comando, env=self.ambiente(), start_new_session=True,
+                                    **opzioni)
         self.processi.append(processo)
         return processo
 
@@ -357,10 +355,11 @@ class Partita:
         if separata:
             orca = separata + orca
         else:
-            altre = altre_orca()
+            altre = processi.altre_orca(ATTESA_RACCOLTA)
             if altre:
                 print(f"SKIP: no process namespace can be made here, and another Orca of this "
-                      f"user runs (process {', '.join(altre)}): Orca would refuse to start")
+                      f"user runs ({'; '.join(processi.descrivi(p) for p in altre)}): Orca "
+                      f"would refuse to start")
                 raise SystemExit(SALTATO)
             print("no process namespace for Orca: it starts only while no other Orca runs")
         if os.environ.get("SORVANTA_ORCA_DEBUG"):
@@ -375,8 +374,10 @@ class Partita:
                 uscita = f.read()
             if not separata and "Another screen reader process is already running" in uscita:
                 # One started meanwhile.
-                print("SKIP: no process namespace can be made here, and another Orca of this "
-                      "user started beside this one")
+                altre = processi.altre_orca()
+                print(f"SKIP: no process namespace can be made here, and another Orca of this "
+                      f"user started beside this one "
+                      f"({'; '.join(processi.descrivi(p) for p in altre) or 'ended since'})")
                 raise SystemExit(SALTATO)
             raise SystemExit(f"Orca said nothing on starting (exit status {processo.poll()}):\n"
                              + uscita)
@@ -475,17 +476,27 @@ class Partita:
         # Orca first, while the speech server and the game it speaks of are there: asked to
         # stop, it says "Screen reader off." and may then wait on a bus that is going away.
         # Then the others, together. Whatever does not end in time is killed, also an Orca
-        # inside a namespace, which the namespace's unshare only waits for.
+        # inside a namespace, which the namespace's unshare only waits for, and with each all
+        # that it started, its children's children too, and what is left in its session once it
+        # has ended: where Orcas take turns, a process that outlived the test, still named Orca
+        # as forked, or ended and not yet reaped by the machine's init, would be taken by the
+        # next Orca test for another Orca. The test ends once none is left.
         orca = [p for p in self.processi if p is self.orca]
         for gruppo in (orca, [p for p in self.processi if p is not self.orca]):
             vivi = [processo for processo in gruppo if processo.poll() is None]
-            figli = []
+            sessioni = {processo.pid for processo in vivi}
+            loro = set(processi.di_sessioni(sessioni))
             for processo in vivi:
-                figli += subprocess.run(["pgrep", "-P", str(processo.pid)],
-                                        capture_output=True, text=True).stdout.split()
-            ferma(*[int(f) for f in figli], *[processo.pid for processo in vivi])
+                loro.update(processi.discendenti(processo.pid))
+            loro = [p for p in loro if p[0] not in sessioni]
+            ferma(*[pid for pid, _ in loro], *[processo.pid for processo in vivi])
             for processo in vivi:
                 processo.wait()
+            rimasti = [p for p in processi.di_sessioni(sessioni) if p not in loro]
+            ferma(*[pid for pid, _ in rimasti])
+            for pid, _ in processi.attendi_fine(loro + rimasti, TEMPO_AVVIO):
+                self.errori.append(f"still there {TEMPO_AVVIO:.0f} s after the test stopped "
+                                   f"it: {processi.descrivi(pid)}")
 
     # What the window shows.
 

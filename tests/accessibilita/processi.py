@@ -1,0 +1,146 @@
+"""The processes of the machine as /proc shows them, for the Orca tests: another Orca of this
+user, described so that a skip names it, and all that a test started, its programs' children and
+their children, so that none of it outlives the test.
+
+A process is known by its number and its start time together, so that a number the system has
+given again to another process is not taken for it.
+"""
+
+import os
+import subprocess
+import time
+
+
+def campi(pid):
+    """The fields of /proc/PID/stat after the name, from the state on; None once it is gone."""
+    try:
+        with open(f"/proc/{pid}/stat", encoding="utf-8", errors="replace") as f:
+            return f.read().rsplit(")", 1)[1].split()
+    except (OSError, IndexError):
+        return None
+
+
+def stato(pid):
+    """The state letter: "Z" ended but not yet reaped by its parent, "X" gone."""
+    righe = campi(pid)
+    return righe[0] if righe else "X"
+
+
+def identita(pid):
+    """The process's number and start time, or None once it is gone."""
+    righe = campi(pid)
+    return (int(pid), int(righe[19])) if righe else None
+
+
+def vivo(processo):
+    """Whether a process known by identita() is still there, also ended and not yet reaped."""
+    return identita(processo[0]) == processo
+
+
+def discendenti(pid):
+    """Every process that the given one started, their children and so on, as they are now."""
+    figli = {}
+    for voce in os.listdir("/proc"):
+        if voce.isdigit():
+            righe = campi(voce)
+            if righe:
+                figli.setdefault(int(righe[1]), []).append(int(voce))
+    trovati = []
+    da_vedere = list(figli.get(int(pid), []))
+    while da_vedere:
+        figlio = da_vedere.pop()
+        processo = identita(figlio)
+        if processo:
+            trovati.append(processo)
+            da_vedere += figli.get(figlio, [])
+    return trovati
+
+
+def di_sessioni(sessioni):
+    """Every process of this user in the given sessions, also one whose parent has ended: it
+    stays in its session when the machine's init takes it."""
+    trovati = []
+    for voce in os.listdir("/proc"):
+        if voce.isdigit():
+            righe = campi(voce)
+            try:
+                mio = os.stat(f"/proc/{voce}").st_uid == os.getuid()
+            except OSError:
+                mio = False
+            if righe and mio and int(righe[3]) in sessioni:
+                trovati.append((int(voce), int(righe[19])))
+    return trovati
+
+
+def attendi_fine(processi, limite):
+    """Waits until none of the processes is there any more, not even unreaped; those still
+    there at the limit."""
+    fine = time.monotonic() + limite
+    restano = [p for p in processi if vivo(p)]
+    while restano and time.monotonic() < fine:
+        time.sleep(0.02)
+        restano = [p for p in restano if vivo(p)]
+    return restano
+
+
+def comando(pid):
+    try:
+        with open(f"/proc/{pid}/cmdline", "rb") as f:
+            return f.read().rstrip(b"\0").replace(b"\0", b" ").decode(errors="replace")
+    except OSError:
+        return ""
+
+
+def nome(pid):
+    try:
+        with open(f"/proc/{pid}/comm", encoding="utf-8", errors="replace") as f:
+            return f.read().strip()
+    except OSError:
+        return "?"
+
+
+def radice(pid):
+    """Whether the process sees the same root as this one: a chroot's processes see those of
+    the whole machine, its other chroots' too."""
+    try:
+        sua = os.stat(f"/proc/{pid}/root/")
+    except OSError:
+        return "its root unknown"
+    nostra = os.stat("/")
+    if (sua.st_dev, sua.st_ino) == (nostra.st_dev, nostra.st_ino):
+        return "in this root"
+    try:
+        return f"in another root, {os.readlink(f'/proc/{pid}/root')}"
+    except OSError:
+        return "in another root"
+
+
+def descrivi(pid):
+    """A process as a skip names it: its parent, state, age, root and command line."""
+    righe = campi(pid)
+    if not righe:
+        return f"process {pid}, gone"
+    # An ended process has no command line left: its name, as ps shows it.
+    riga = comando(pid) or f"[{nome(pid)}]"
+    with open("/proc/uptime", encoding="utf-8") as f:
+        acceso = float(f.read().split()[0])
+    eta = acceso - int(righe[19]) / os.sysconf("SC_CLK_TCK")
+    padre = int(righe[1])
+    stato_ = "ended, not yet reaped" if righe[0] == "Z" else f"state {righe[0]}"
+    return (f"process {pid}, child of {padre} ({nome(padre)}: {comando(padre)[:200]}), "
+            f"{stato_}, started {eta:.1f} s ago, {radice(pid)}: {riga[:200]}")
+
+
+def altre_orca(attesa=0.0):
+    """The other Orca processes of this user, as Orca itself finds them, which counts also one
+    that has ended and is not yet reaped: while those are all there are, they are waited for, up
+    to attesa seconds, since a machine's init may reap an orphan a second or two late."""
+    fine = time.monotonic() + attesa
+    while True:
+        trovate = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                                 capture_output=True, text=True).stdout.split()
+        stati = {p: stato(p) for p in trovate}
+        trovate = [p for p in trovate if stati[p] != "X"]
+        if any(stati[p] != "Z" for p in trovate) or not trovate or time.monotonic() > fine:
+            return trovate
+        time.sleep(0.05)
