@@ -123,23 +123,47 @@ dbus-run-session -- bash -c '
     dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress >/dev/null
     export SORVANTA_GNOME_REGISTRO=$cartella/gnome-shell.log
-    schermo=sorvanta-$(basename "$cartella")
-    GSETTINGS_BACKEND=memory gnome-shell --headless --wayland --wayland-display "$schermo" \
-        --virtual-monitor 1024x768 >"$SORVANTA_GNOME_REGISTRO" 2>&1 &
-    shell=$!
-    # Ended and waited for; it may crash as its buses go away, which is not the command'"'"'s fault.
-    trap "kill $shell 2>/dev/null || true; wait $shell 2>/dev/null || true" EXIT
-    # Ready once its log says so, in about two seconds; a minute for a loaded machine.
-    for _ in $(seq 600); do
+    shell=
+    # The shell asked to end, and killed with what it started if it has not ended in ten
+    # seconds: a shell whose start hung may not end when asked. It may crash as its buses go
+    # away, which is not the command'"'"'s fault.
+    ferma_shell() {
+        [ -n "$shell" ] || return 0
+        kill "$shell" 2>/dev/null || true
+        for _ in $(seq 100); do
+            case $(ps -o stat= -p "$shell" 2>/dev/null) in "" | Z*) break ;; esac
+            sleep 0.1
+        done
+        pkill -KILL -P "$shell" 2>/dev/null || true
+        kill -KILL "$shell" 2>/dev/null || true
+        wait "$shell" 2>/dev/null || true
+        shell=
+    }
+    trap ferma_shell EXIT
+    # Ready once its log says so, in about two seconds; half a minute for a loaded machine. At
+    # times GNOME Shell 43 hangs as it starts, never saying so: stopped, and started afresh,
+    # up to three times, each try that failed shown with its log.
+    for tentativo in 1 2 3; do
+        schermo=sorvanta-$(basename "$cartella")-$tentativo
+        rm -f "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*
+        GSETTINGS_BACKEND=memory gnome-shell --headless --wayland --wayland-display "$schermo" \
+            --virtual-monitor 1024x768 >"$SORVANTA_GNOME_REGISTRO" 2>&1 &
+        shell=$!
+        for _ in $(seq 300); do
+            if grep -q "GNOME Shell started" "$SORVANTA_GNOME_REGISTRO"; then
+                break
+            fi
+            kill -0 "$shell" 2>/dev/null || break
+            sleep 0.1
+        done
         if grep -q "GNOME Shell started" "$SORVANTA_GNOME_REGISTRO"; then
             break
         fi
-        kill -0 "$shell" 2>/dev/null || break
-        sleep 0.1
-    done
-    if ! grep -q "GNOME Shell started" "$SORVANTA_GNOME_REGISTRO"; then
-        echo "GNOME Shell did not start:" >&2
+        echo "GNOME Shell did not start (try $tentativo of 3):" >&2
         cat "$SORVANTA_GNOME_REGISTRO" >&2
+        ferma_shell
+    done
+    if [ -z "$shell" ]; then
         exit 1
     fi
     # Xwayland takes the first free display number, which the log names.
