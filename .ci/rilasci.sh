@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The fresh machines of the given Debian releases, all three supported ones unless some are
 # named: on a machine of eight cores or more, side by side, each on a share of the cores and
-# telling its lines to a log of its own, shown whole as it ends; on a smaller one, one after the other, since two releases'
-# suites side by side on two cores starve Orca.
+# telling its lines to a log of its own, shown whole as it ends; on a smaller one, one after the
+# other, since two releases' suites side by side on two cores starve Orca.
 # Usage: rilasci.sh <work folder> [release ...]
 set -euo pipefail
 lavoro=$1

@@ -13,18 +13,17 @@ constexpr quint32 UltimoTastierino = 0xffb9;
 
 } // namespace
 
-bool SegnaTastierino(QEvent* evento) {
+void SegnaTastierino(QEvent* evento) {
     if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease) {
-        return false;
+        return;
     }
     auto* tasto = static_cast<QKeyEvent*>(evento);
     const quint32 simbolo = tasto->nativeVirtualKey();
     if (simbolo < PrimoTastierino || simbolo > UltimoTastierino ||
         tasto->modifiers().testFlag(Qt::KeypadModifier)) {
-        return false;
+        return;
     }
     tasto->setModifiers(tasto->modifiers() | Qt::KeypadModifier);
-    return true;
 }
 
 bool Applicazione::notify(QObject* destinatario, QEvent* evento) {

@@ -16,8 +16,8 @@ namespace sorvanta {
 
 // Gives a key press or release of a keypad key, by its keysym (XKB's keypad range, KP_Space to
 // KP_9, as Qt's own X11 and newer Wayland platforms take it), the keypad flag where the platform
-// left it off; true if it did. Any other event or key is left as it is.
-bool SegnaTastierino(QEvent* evento);
+// left it off. Any other event or key is left as it is.
+void SegnaTastierino(QEvent* evento);
 
 // The game's application: every event goes first through SegnaTastierino, then on as Qt
 // delivers it, through the application's event filters.
