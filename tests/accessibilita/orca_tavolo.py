@@ -26,7 +26,11 @@ Where no process namespace can be made for Orca and another Orca of this user ru
 refuse to start: the test is skipped (exit status 77), naming each other Orca with its parent,
 age, root and command line, and the other Orca is left alone; one that has ended is waited for,
 for a while, until it is reaped. When the test ends, whatever it started, and what that started,
-has ended and been reaped: a test that leaves a process behind fails.
+has ended and been reaped: a test that leaves a process behind fails. The test is the reaper of
+all it starts: what outlives its parent is given to it, not to the machine's init, which may reap
+nothing. Where it cannot be (no PR_SET_CHILD_SUBREAPER) and the init leaves an ended process
+unreaped, one line says so, naming the init: the test is skipped, or fails where that process is
+an Orca, which Orca counts as running.
 """
 
 import os
@@ -271,6 +275,9 @@ class Partita:
         self.errori = []
         self.trascrizione = []
         self.processi = []
+        # Before anything starts: a process is given to its reaper as its parent ends.
+        self.senza_raccoglitore = processi.diventa_raccoglitore()
+        self.saltato = None
         self.orca = None
         self.voce = Voce(os.path.join(cartella, "detto.txt"))
         # The speech server's socket, in the session's runtime folder: a socket's path is
@@ -337,6 +344,15 @@ class Partita:
                 f.write(f'GenericLanguage "{lingua}" "{lingua}" "utf-8"\n')
                 f.write(f'AddVoice "{lingua}" "MALE1" "registro"\n')
         return sd
+
+    def propri(self):
+        """The numbers of the processes started here and not yet waited for: their Popen
+        waits for them, and takes their exit status."""
+        return {processo.pid for processo in self.processi if processo.returncode is None}
+
+    def raccogli(self):
+        """Reaps the orphans given to the test, leaving its own children to their Popen."""
+        return processi.raccogli_orfani(self.propri())
 
     def avvia(self, comando, **opzioni):
         # Each in a session of its own, which what it starts keeps when it outlives it.
@@ -478,25 +494,63 @@ class Partita:
         # Then the others, together. Whatever does not end in time is killed, also an Orca
         # inside a namespace, which the namespace's unshare only waits for, and with each all
         # that it started, its children's children too, and what is left in its session once it
-        # has ended: where Orcas take turns, a process that outlived the test, still named Orca
-        # as forked, or ended and not yet reaped by the machine's init, would be taken by the
-        # next Orca test for another Orca. The test ends once none is left.
+        # has ended, and with the others every orphan given to the test, also one that has left
+        # its session: where Orcas take turns, a process that outlived the test, still named
+        # Orca as forked, or ended and not yet reaped, would be taken by the next Orca test for
+        # another Orca. The test ends once none is left, its orphans reaped by itself.
         orca = [p for p in self.processi if p is self.orca]
-        for gruppo in (orca, [p for p in self.processi if p is not self.orca]):
+        altri = [p for p in self.processi if p is not self.orca]
+        restano = []
+        for gruppo in (orca, altri):
             vivi = [processo for processo in gruppo if processo.poll() is None]
             sessioni = {processo.pid for processo in vivi}
             loro = set(processi.di_sessioni(sessioni))
             for processo in vivi:
                 loro.update(processi.discendenti(processo.pid))
+            if gruppo is altri:
+                for figlio in processi.figli(os.getpid()):
+                    if figlio[0] not in self.propri():
+                        loro.add(figlio)
+                        loro.update(processi.discendenti(figlio[0]))
             loro = [p for p in loro if p[0] not in sessioni]
             ferma(*[pid for pid, _ in loro], *[processo.pid for processo in vivi])
             for processo in vivi:
                 processo.wait()
             rimasti = [p for p in processi.di_sessioni(sessioni) if p not in loro]
             ferma(*[pid for pid, _ in rimasti])
-            for pid, _ in processi.attendi_fine(loro + rimasti, TEMPO_AVVIO):
+            restano += processi.attendi_fine(loro + rimasti, TEMPO_AVVIO, self.raccogli)
+        self.lasciati([pid for pid, _ in restano])
+
+    def lasciati(self, restano):
+        """What is still there once the test has stopped it all: each one running is a fault.
+        An ended one that this test could not take as its reaper, and that the machine's init
+        does not reap, is said in one line, naming what the machine lacks: the test is then
+        skipped, or fails where an Orca is among them."""
+        finiti = [pid for pid in restano if processi.stato(pid) == "Z"
+                  and processi.campi(pid) and int(processi.campi(pid)[1]) == 1]
+        for pid in restano:
+            if pid not in finiti:
                 self.errori.append(f"still there {TEMPO_AVVIO:.0f} s after the test stopped "
                                    f"it: {processi.descrivi(pid)}")
+        if not finiti:
+            return
+        perche = (f"the test could not be their reaper ({self.senza_raccoglitore})"
+                  if self.senza_raccoglitore else "though the test is their reaper, they were "
+                  "given to the init")
+        riga = (f"{len(finiti)} ended process{'es' if len(finiti) > 1 else ''} of the "
+                f"test's left unreaped "
+                f"({', '.join(f'[{processi.nome(pid)}] {pid}' for pid in finiti)}): this "
+                f"machine lacks a reaper for them: its init (pid 1, {processi.nome(1)}) reaps "
+                f"no ended orphans, and {perche}")
+        orche = [pid for pid in finiti if processi.nome(pid) == "orca"]
+        if orche:
+            self.errori.append(
+                f"{riga}; an ended Orca never reaped ({', '.join(map(str, orche))}) is counted "
+                f"by Orca as running: it blocks the next Orca test that has no process "
+                f"namespace of its own, which skips, and any Orca of this user started outside "
+                f"one here")
+        else:
+            self.saltato = riga
 
     # What the window shows.
 
@@ -712,7 +766,12 @@ class Partita:
                 print(f"{descrizione}: {dette} after {tempo:.2f} s")
         for errore in self.errori:
             print(errore, file=sys.stderr)
-        return 1 if self.errori else 0
+        if self.errori:
+            return 1
+        if self.saltato:
+            print(f"SKIP: {self.saltato}")
+            return SALTATO
+        return 0
 
 
 AVVII = ("prima", "dopo")
