@@ -90,18 +90,17 @@ class FinestraDiProva:
 
 class ProgrammaInstallato:
     """The program an installed menu entry starts, as a launcher starts it: its Exec line alone,
-    in the session's environment. The Qt platform the session fixture names for the test window
-    is left out, as a desktop session names none: the game takes it from the session, as it
-    does for a player. Known on the bus by its process, or one it started."""
+    in the session's environment. A Qt platform named for the test window is left out, as a
+    desktop session names none: the game takes it from the session, as it does for a player;
+    so are the fixture's own variables. Known on the bus by its process, or one it started."""
 
     def __init__(self, file):
         self.voce = VoceDesktop(file)
         self.descrizione = f"the program of {self.voce.file}"
 
     def ambiente(self, ambiente):
-        ambiente = dict(ambiente)
-        ambiente.pop("QT_QPA_PLATFORM", None)
-        return ambiente
+        return {nome: valore for nome, valore in ambiente.items()
+                if nome != "QT_QPA_PLATFORM" and not nome.startswith("SORVANTA_")}
 
     def comando(self, ambiente):
         comando = self.voce.comando(ambiente.get("PATH", os.defpath))
