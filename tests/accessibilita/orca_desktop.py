@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """The table with Orca on a desktop, played through Orca's keys alone.
 
-Run as `orca_desktop.py WINDOW_PROGRAM FOLDER PIATTAFORMA GIOCO` on a desktop of
-con_desktop.sh's, with the window program as a Wayland client of its compositor (PIATTAFORMA
-"wayland") or as an X11 client ("xcb": of the compositor's Xwayland, or of the X server of an X11
-desktop). speech-dispatcher and Orca start as orca_tavolo.py starts them, Orca turned on by the
-desktop's switch after the game. Keys go as the desktop takes a keyboard's (tastiere), each held
-about 0.1 s.
+Run as `orca_desktop.py PROGRAM FOLDER PIATTAFORMA GIOCO` on a desktop of con_desktop.sh's,
+with the game as a Wayland client of its compositor (PIATTAFORMA "wayland") or as an X11 client
+("xcb": of the compositor's Xwayland, or of the X server of an X11 desktop). PROGRAM is the test
+window's program, on a seeded game, or `--voce-desktop DESKTOP_FILE`, the program an installed
+menu entry starts, as orca_tavolo.py starts it: then no Qt platform is named to it, and the one
+it takes from the session must be PIATTAFORMA's. speech-dispatcher and Orca start as
+orca_tavolo.py starts them, Orca turned on by the desktop's switch after the game. Keys go as the
+desktop takes a keyboard's (tastiere), each held about 0.1 s.
 
 Orca must say the window's title; its flat review must read every named place a fresh AT-SPI
 client finds shown. GIOCO "mano": with flat review, as orca_partita.py plays, Orca's left click
@@ -70,6 +72,7 @@ class PartitaDesktop(PartitaIntera):
         super().__init__(programma, cartella, "dopo", "interruttore")
         self.piattaforma = piattaforma
         self.gioco = gioco
+        self.piattaforma_attesa = piattaforma
 
     def ambiente(self):
         ambiente = super().ambiente()
@@ -146,10 +149,12 @@ GIOCHI = ("mano", "partita")
 
 
 def main():
-    if len(sys.argv) != 5 or sys.argv[3] not in PIATTAFORME or sys.argv[4] not in GIOCHI:
+    gioco, argomenti = orca_tavolo.programma(sys.argv[1:])
+    if gioco is None or len(argomenti) != 3 or argomenti[1] not in PIATTAFORME \
+            or argomenti[2] not in GIOCHI:
         print(__doc__, file=sys.stderr)
         return 2
-    return PartitaDesktop(sys.argv[1], os.path.abspath(sys.argv[2]), *sys.argv[3:]).esegui()
+    return PartitaDesktop(gioco, os.path.abspath(argomenti[0]), *argomenti[1:]).esegui()
 
 
 if __name__ == "__main__":

@@ -1,12 +1,16 @@
 #!/usr/bin/python3
 """The table as a blind player meets it: with Orca, the screen reader of Debian's desktops.
 
-Run as `orca_tavolo.py WINDOW_PROGRAM FOLDER AVVIO ACCENSIONE`, on a display with a window
+Run as `orca_tavolo.py PROGRAM FOLDER AVVIO ACCENSIONE`, on a display with a window
 manager, a session bus and an accessibility bus (con_desktop.sh openbox), it starts
 speech-dispatcher with an output module that writes each text it is given to speak to a file
-instead of a sound card, Orca speaking through it, and the window program on a seeded game, all
-with their home and own settings in FOLDER, which it empties first, and the desktop's settings
-(GSettings) those of the session's own home. Orca starts before the game (AVVIO "prima") or
+instead of a sound card, Orca speaking through it, and the game, all with their home and own
+settings in FOLDER, which it empties first, and the desktop's settings (GSettings) those of the
+session's own home. PROGRAM is the test window's program, started on a seeded game, or
+`--voce-desktop DESKTOP_FILE`: the program an installed menu entry starts, as a desktop's
+launcher starts it (voce_desktop.py), found in the session's PATH, with no argument and the
+session's own environment, on a game it seeds itself from the clock; every step below decides
+from what it reads, never from a known deal. Orca starts before the game (AVVIO "prima") or
 after it ("dopo"), turned on as a desktop's screen-reader switch does (ACCENSIONE
 "interruttore": ScreenReaderEnabled set true first) or alone ("sola"); either way it must say the
 window's title. No Qt accessibility variable is set: the game joins the bus itself, and after
@@ -44,13 +48,14 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402,F401
+from gi.repository import Atspi, GLib  # noqa: E402,F401
 
 import processi  # noqa: E402
 import pyatspi  # noqa: E402
 from namespace_orca import namespace  # noqa: E402
 import tastiere  # noqa: E402
-from tavolo_atspi import CARTA, SEME, applicazione  # noqa: E402
+from tavolo_atspi import CARTA, NOME_APPLICAZIONE, SEME, applicazione  # noqa: E402
+from voce_desktop import VoceDesktop  # noqa: E402
 
 # Orca must have spoken a change within this time: a bound for a loaded machine, not a measure
 # of speed (the transcript gives each step's time).
@@ -64,6 +69,78 @@ ECO_MODIFICATORE = "insert"
 ATTESA_RACCOLTA = 10.0
 # The exit status of a test that cannot run here: CTest's skip.
 SALTATO = 77
+# The variables that would join the game to the accessibility bus, or keep it off, whatever
+# the desktop's switch says: with one set, a game that no longer joins by itself passes unseen.
+VARIABILI_ACCESSIBILITA = ("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_ACCESSIBILITY", "NO_AT_BRIDGE",
+                           "AT_SPI_BUS_ADDRESS")
+
+
+class FinestraDiProva:
+    """The test window's program, on the seeded game, known on the bus by its name."""
+
+    def __init__(self, percorso):
+        self.percorso = percorso
+        self.descrizione = NOME_APPLICAZIONE
+
+    def ambiente(self, ambiente):
+        return ambiente
+
+    def comando(self, ambiente):
+        return [self.percorso, SEME]
+
+    def sua(self, app, pid):
+        return app.name == NOME_APPLICAZIONE
+
+
+class ProgrammaInstallato:
+    """The program an installed menu entry starts, as a launcher starts it: its Exec line alone,
+    in the session's environment. A Qt platform named for the test window is left out, as a
+    desktop session names none: the game takes it from the session, as it does for a player;
+    so are the fixture's own variables. Known on the bus by its process, or one it started."""
+
+    def __init__(self, file):
+        self.voce = VoceDesktop(file)
+        self.descrizione = f"the program of {self.voce.file}"
+
+    def ambiente(self, ambiente):
+        return {nome: valore for nome, valore in ambiente.items()
+                if nome != "QT_QPA_PLATFORM" and not nome.startswith("SORVANTA_")}
+
+    def comando(self, ambiente):
+        comando = self.voce.comando(ambiente.get("PATH", os.defpath))
+        print(f"{self.voce.file}: Exec={self.voce.chiavi['Exec']} starts {comando}")
+        return comando
+
+    def sua(self, app, pid):
+        try:
+            processo = app.get_process_id()
+        except GLib.Error:
+            return False
+        return processo == pid or processo in [p for p, _ in processi.discendenti(pid)]
+
+
+def programma(argomenti):
+    """The program given at the head of the arguments, and the rest of them: the test window's
+    path, or --voce-desktop and an installed menu entry."""
+    if argomenti[:1] == ["--voce-desktop"] and len(argomenti) >= 2:
+        return ProgrammaInstallato(argomenti[1]), argomenti[2:]
+    if argomenti and not argomenti[0].startswith("-"):
+        return FinestraDiProva(argomenti[0]), argomenti[1:]
+    return None, argomenti
+
+
+def piattaforme_caricate(pid):
+    """The Qt platform plugins the process has loaded: "xcb", "wayland", ..."""
+    caricate = set()
+    try:
+        with open(f"/proc/{pid}/maps", encoding="utf-8", errors="replace") as f:
+            for riga in f:
+                trovata = re.search(r"/platforms/libq([a-z]+)[^/]*\.so", riga)
+                if trovata:
+                    caricate.add(trovata.group(1))
+    except OSError:
+        pass
+    return caricate
 
 
 def parole(testo):
@@ -279,6 +356,8 @@ class Partita:
         self.senza_raccoglitore = processi.diventa_raccoglitore()
         self.saltato = None
         self.orca = None
+        # The Qt platform the game must have taken, where the driver knows it.
+        self.piattaforma_attesa = None
         self.voce = Voce(os.path.join(cartella, "detto.txt"))
         # The speech server's socket, in the session's runtime folder: a socket's path is
         # short, a build folder's may not be.
@@ -356,8 +435,8 @@ class Partita:
 
     def avvia(self, comando, **opzioni):
         # Each in a session of its own, which what it starts keeps when it outlives it.
-        processo = subprocess.Popen(comando, env=self.ambiente(), start_new_session=True,
-                                    **opzioni)
+        opzioni.setdefault("env", self.ambiente())
+        processo = subprocess.Popen(comando, start_new_session=True, **opzioni)
         self.processi.append(processo)
         return processo
 
@@ -465,8 +544,7 @@ class Partita:
                     f"the desktop's screen-reader switch is already on as the game starts "
                     f"({', '.join(accesi)} true on org.a11y.Status): the desktop's settings "
                     f"are not the test's own")
-        self.avvia([self.programma, SEME], stdout=log, stderr=subprocess.STDOUT)
-        self.app = applicazione(TEMPO_AVVIO)
+        self.avvia_gioco(log)
         titolo = self.finestra()["nome"]
         # The window manager gives the new window the focus: keys go to it from then on.
         self.attendi_attiva()
@@ -480,6 +558,30 @@ class Partita:
             raise SystemExit(f"Orca did not say the window's title {titolo!r}: it said {dette}")
         print(f"Orca started {avvio} the game ({accensione}) said: {dette}")
         self.voce.quiete()
+
+    def avvia_gioco(self, log):
+        ambiente = self.programma.ambiente(self.ambiente())
+        impostate = [v for v in VARIABILI_ACCESSIBILITA if v in ambiente]
+        if impostate:
+            raise SystemExit(f"the game would start with {', '.join(impostate)} set: it must "
+                             f"join the accessibility bus by itself")
+        gioco = self.avvia(self.programma.comando(ambiente), env=ambiente, stdout=log,
+                           stderr=subprocess.STDOUT)
+        try:
+            self.app = applicazione(TEMPO_AVVIO, lambda app: self.programma.sua(app, gioco.pid),
+                                    self.programma.descrizione)
+        except SystemExit as errore:
+            if self.avvio == "dopo":
+                raise SystemExit(f"{errore}: with the desktop's screen reader off, the game did "
+                                 f"not join the bus by itself, and a screen reader turned on "
+                                 f"later would never find it") from None
+            raise
+        # Qt has chosen its platform by the time the window is on the bus.
+        caricate = piattaforme_caricate(gioco.pid)
+        print(f"the game runs on Qt's platform {', '.join(sorted(caricate)) or '(none seen)'}")
+        if self.piattaforma_attesa and caricate != {self.piattaforma_attesa}:
+            raise SystemExit(f"the game took Qt's platform {sorted(caricate)}, not "
+                             f"{self.piattaforma_attesa}")
 
     def attendi_attiva(self):
         fine = time.monotonic() + TEMPO_AVVIO
@@ -779,11 +881,13 @@ ACCENSIONI = ("interruttore", "sola")
 
 
 def main(classe=None):
-    if len(sys.argv) != 5 or sys.argv[3] not in AVVII or sys.argv[4] not in ACCENSIONI:
+    gioco, argomenti = programma(sys.argv[1:])
+    if gioco is None or len(argomenti) != 3 or argomenti[1] not in AVVII \
+            or argomenti[2] not in ACCENSIONI:
         print(sys.modules[classe.__module__ if classe else __name__].__doc__, file=sys.stderr)
         return 2
     classe = classe or Partita
-    return classe(sys.argv[1], os.path.abspath(sys.argv[2]), sys.argv[3], sys.argv[4]).esegui()
+    return classe(gioco, os.path.abspath(argomenti[0]), argomenti[1], argomenti[2]).esegui()
 
 
 if __name__ == "__main__":
