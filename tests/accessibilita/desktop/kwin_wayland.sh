@@ -16,29 +16,7 @@ desktop_prima() {
     SORVANTA_TASTIERA_KWIN=$(realpath "$SORVANTA_TASTIERA_KWIN")
     export SORVANTA_TASTIERA_KWIN
 
-    # The folder of X11's sockets, which a booted Debian has (systemd-tmpfiles makes it, root's,
-    # mode 1777) and a build root or a container may not; Xwayland, which KWin starts, needs it
-    # open to all with the sticky bit. Root makes it as the system does, and root or the user
-    # opens its own again; another user's is left alone, and the test fails saying so.
-    local x11=/tmp/.X11-unix
-    if [ ! -e "$x11" ]; then
-        if [ "$(id -u)" -ne 0 ]; then
-            echo "SKIP: $x11 is missing, which KWin's Xwayland needs: made by root" \
-                "(mkdir -m 1777 $x11), as systemd-tmpfiles makes it at boot"
-            exit 77
-        fi
-        mkdir -m 1777 "$x11"
-    fi
-    if [ -d "$x11" ] && [ ! -L "$x11" ] && [ "$(stat -c %u "$x11")" = "$(id -u)" ]; then
-        chmod 1777 "$x11"
-    fi
-    if [ "$(stat -c %a "$x11")" != 1777 ] ||
-        { [ "$(stat -c %u "$x11")" != 0 ] && [ "$(stat -c %u "$x11")" != "$(id -u)" ]; }; then
-        echo "$0: $x11 is $(stat -c '%U'"'"'s, of mode %a' "$x11"): KWin's Xwayland needs" \
-            "it root's or this user's, open to all with the sticky bit (as root:" \
-            "chown root:root $x11 && chmod 1777 $x11)" >&2
-        exit 1
-    fi
+    desktop_cartella_x11
 }
 
 desktop_avvia() {
@@ -72,9 +50,10 @@ except OSError as e:
 
     # The grant, as Plasma's own tools have it: a desktop file whose Exec= is the program's
     # path and whose X-KDE-Wayland-Interfaces names the protocol. KWin finds desktop files
-    # through KDE's service database, built from the applications menu, which Plasma's
-    # workspace installs and KWin alone does not: the session has a menu of its own, of all
-    # applications.
+    # through KDE's service database, which is built from an applications menu: Debian 12's
+    # KDE Frameworks read their own (kf5-applications.menu); where the menu looked for is
+    # applications.menu, Plasma's workspace installs it and KWin alone does not, so the
+    # session has one of its own, of all applications.
     mkdir -p "$XDG_DATA_HOME/applications" "$XDG_CONFIG_HOME/menus"
     cat >"$XDG_DATA_HOME/applications/sorvanta-tastiera-kwin.desktop" <<EOF
 [Desktop Entry]
@@ -133,6 +112,11 @@ EOF
     fi
     export WAYLAND_DISPLAY=$presa DISPLAY=${righe[2]} XDG_SESSION_TYPE=wayland \
         XDG_CURRENT_DESKTOP=KDE SORVANTA_TASTIERA=kwin
+    # Orca's left click synthesizes a mouse event first, and Debian 12's libatspi (2.46) takes
+    # any Wayland session for GNOME's there: under KWin the D-Bus call it builds is invalid, and
+    # libdbus's checks abort Orca. With them not fatal the call fails, and Orca falls back to
+    # the place's press action; as a player of Debian 12's Plasma on Wayland sets it for Orca.
+    export SORVANTA_AMBIENTE_ORCA=DBUS_FATAL_WARNINGS=0
     if [ -n "${righe[3]}" ]; then
         export XAUTHORITY=${righe[3]}
     else
