@@ -19,34 +19,42 @@ desktop_prima() {
     desktop_cartella_x11
 }
 
+# Whether KWin's file runs, by the error number alone: 0 it does, 3 exec is refused with EPERM,
+# 4 exec fails otherwise, 5 it runs and fails.
+kwin_prova() {
+    /usr/bin/python3 -c '
+import errno, subprocess, sys
+try:
+    fatto = subprocess.run([sys.argv[1], "--version"], stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
+except OSError as e:
+    sys.exit(3 if e.errno == errno.EPERM else 4)
+sys.exit(0 if fatto.returncode == 0 else 5)' "$1"
+}
+
 desktop_avvia() {
     export SORVANTA_DESKTOP_REGISTRO=$cartella/kwin.log
 
     # Debian 12's kwin_wayland carries a file capability (cap_sys_resource), and where the
     # capability bounding set lacks it, as in some containers, the kernel refuses to run it at
-    # all (EPERM), even for root. A copy carries no capability and runs as the file does for a
-    # user whose session cannot grant it. Told apart by the error number alone.
-    local kwin
+    # all (EPERM), even for root. A copy carries no capability, and KWin runs from it as well,
+    # only without what the capability allows. Told apart by the error number alone.
+    local kwin esito=0
     kwin=$(command -v kwin_wayland)
-    local esito=0
-    /usr/bin/python3 -c '
-import errno, os, sys
-try:
-    os.execv(sys.argv[1], [sys.argv[1], "--version"])
-except OSError as e:
-    sys.exit(3 if e.errno == errno.EPERM else 4)' "$kwin" >/dev/null 2>&1 || esito=$?
+    kwin_prova "$kwin" || esito=$?
     if [ "$esito" -eq 3 ]; then
         cp "$kwin" "$cartella/kwin_wayland"
         echo "$kwin may not be run here (EPERM: its file capability is outside this" \
             "process's bounding set): KWin runs from a copy, without the capability"
         kwin=$cartella/kwin_wayland
         esito=0
-        "$kwin" --version >/dev/null 2>&1 || esito=$?
+        kwin_prova "$kwin" || esito=$?
     fi
-    if [ "$esito" -ne 0 ]; then
-        echo "SKIP: $kwin cannot be run here (exit status $esito of $kwin --version)"
-        exit 77
-    fi
+    case $esito in
+        0) ;;
+        5) echo "SKIP: $kwin cannot be run here: $kwin --version failed"; exit 77 ;;
+        *) echo "SKIP: $kwin cannot be run here: the kernel refuses to run it"; exit 77 ;;
+    esac
 
     # The grant, as Plasma's own tools have it: a desktop file whose Exec= is the program's
     # path and whose X-KDE-Wayland-Interfaces names the protocol. KWin finds desktop files
