@@ -107,7 +107,7 @@ EOF
     if ! desktop_attendi 60 kwin_pronta || [ ! -s "$ambiente" ]; then
         echo "KWin did not start its session:" >&2
         cat "$SORVANTA_DESKTOP_REGISTRO" >&2
-        exit 1
+        return 1
     fi
     local righe
     mapfile -t righe <"$ambiente"
@@ -116,7 +116,7 @@ EOF
         echo "KWin's session got WAYLAND_DISPLAY '${righe[1]}' and DISPLAY '${righe[2]}'," \
             "not its socket $presa and an Xwayland display" >&2
         cat "$SORVANTA_DESKTOP_REGISTRO" >&2
-        exit 1
+        return 1
     fi
     export WAYLAND_DISPLAY=$presa DISPLAY=${righe[2]} XDG_SESSION_TYPE=wayland \
         XDG_CURRENT_DESKTOP=KDE SORVANTA_TASTIERA=kwin
