@@ -49,6 +49,33 @@ static const struct wl_registry_listener ascolto = {
     .global_remove = globale_tolto,
 };
 
+/* Sends the commands of the input until its end: 0, or 1 on a failure. */
+static int leggi_comandi(struct wl_display *schermo, struct org_kde_kwin_fake_input *immissione)
+{
+    char *riga = NULL;
+    size_t lunghezza = 0;
+    int stato = 0;
+    while (getline(&riga, &lunghezza, stdin) != -1) {
+        unsigned codice, giu;
+        char resto;
+        if (sscanf(riga, "%u %u %c", &codice, &giu, &resto) != 2 || giu > 1) {
+            fprintf(stderr, "tastiera_kwin: not \"CODE 1\" or \"CODE 0\": %s", riga);
+            stato = 1;
+            break;
+        }
+        org_kde_kwin_fake_input_keyboard_key(immissione, codice, giu);
+        if (wl_display_roundtrip(schermo) < 0) {
+            fprintf(stderr, "tastiera_kwin: the compositor closed the connection\n");
+            stato = 1;
+            break;
+        }
+        printf("ok %u %u\n", codice, giu);
+        fflush(stdout);
+    }
+    free(riga);
+    return stato;
+}
+
 int main(void)
 {
     struct wl_display *schermo = wl_display_connect(NULL);
@@ -57,49 +84,34 @@ int main(void)
         return 1;
     }
     struct stato stato = {0};
+    int esito = 0;
     struct wl_registry *registro = wl_display_get_registry(schermo);
     wl_registry_add_listener(registro, &ascolto, &stato);
     if (wl_display_roundtrip(schermo) < 0) {
         fprintf(stderr, "tastiera_kwin: the compositor's registry could not be read\n");
-        return 1;
-    }
-    if (stato.immissione == NULL) {
+        esito = 1;
+    } else if (stato.immissione == NULL) {
         fprintf(stderr, "tastiera_kwin: the compositor offers this program no %s of version %d "
                         "or later\n", org_kde_kwin_fake_input_interface.name, VERSIONE_TASTI);
-        return 3;
-    }
-    /* KWin drops a device's events until it has asked. */
-    org_kde_kwin_fake_input_authenticate(stato.immissione, "Sorvanta's tests",
-                                         "keys of the screen-reader tests");
-    if (wl_display_roundtrip(schermo) < 0) {
-        fprintf(stderr, "tastiera_kwin: the compositor closed the connection on authenticating\n");
-        return 1;
-    }
-    printf("ready\n");
-    fflush(stdout);
-
-    char *riga = NULL;
-    size_t lunghezza = 0;
-    while (getline(&riga, &lunghezza, stdin) != -1) {
-        unsigned codice, giu;
-        char resto;
-        if (sscanf(riga, "%u %u %c", &codice, &giu, &resto) != 2 || giu > 1) {
-            fprintf(stderr, "tastiera_kwin: not \"CODE 1\" or \"CODE 0\": %s", riga);
-            free(riga);
-            return 1;
-        }
-        org_kde_kwin_fake_input_keyboard_key(stato.immissione, codice, giu);
+        esito = 3;
+    } else {
+        /* KWin drops a device's events until it has asked. */
+        org_kde_kwin_fake_input_authenticate(stato.immissione, "Sorvanta's tests",
+                                             "keys of the screen-reader tests");
         if (wl_display_roundtrip(schermo) < 0) {
-            fprintf(stderr, "tastiera_kwin: the compositor closed the connection\n");
-            free(riga);
-            return 1;
+            fprintf(stderr, "tastiera_kwin: the compositor closed the connection on "
+                            "authenticating\n");
+            esito = 1;
+        } else {
+            printf("ready\n");
+            fflush(stdout);
+            esito = leggi_comandi(schermo, stato.immissione);
         }
-        printf("ok %u %u\n", codice, giu);
-        fflush(stdout);
     }
-    free(riga);
-    org_kde_kwin_fake_input_destroy(stato.immissione);
+    if (stato.immissione != NULL) {
+        org_kde_kwin_fake_input_destroy(stato.immissione);
+    }
     wl_registry_destroy(registro);
     wl_display_disconnect(schermo);
-    return 0;
+    return esito;
 }
