@@ -39,6 +39,7 @@ an Orca, which Orca counts as running.
 
 import os
 import re
+import shlex
 import shutil
 import signal
 import subprocess
@@ -433,10 +434,11 @@ class Partita:
         """Reaps the orphans given to the test, leaving its own children to their Popen."""
         return processi.raccogli_orfani(self.propri())
 
-    def avvia(self, comando, **opzioni):
+    def avvia(self, comando, aggiunte=None, **opzioni):
         # Each in a session of its own, which what it starts keeps when it outlives it.
-        opzioni.setdefault("env", self.ambiente())
-        processo = subprocess.Popen(comando, start_new_session=True, **opzioni)
+        ambiente = opzioni.pop("env", None) or self.ambiente()
+        ambiente.update(aggiunte or {})
+        processo = subprocess.Popen(comando, env=ambiente, start_new_session=True, **opzioni)
         self.processi.append(processo)
         return processo
 
@@ -459,7 +461,12 @@ class Partita:
             print("no process namespace for Orca: it starts only while no other Orca runs")
         if os.environ.get("SORVANTA_ORCA_DEBUG"):
             orca += ["--debug-file", os.path.join(self.cartella, "orca.debug")]
-        processo = self.orca = self.avvia(orca, stdout=log, stderr=subprocess.STDOUT)
+        # What Orca needs in its environment on this desktop, as a player there sets it for
+        # Orca alone (the desktop's SORVANTA_AMBIENTE_ORCA, NAME=VALUE words): not for the game,
+        # whose own faults it could hide.
+        aggiunte = dict(voce.split("=", 1) for voce in
+                        shlex.split(os.environ.get("SORVANTA_AMBIENTE_ORCA", "")))
+        processo = self.orca = self.avvia(orca, aggiunte, stdout=log, stderr=subprocess.STDOUT)
         # Orca says it is on once it is ready.
         pronta, _ = self.voce.attendi(lambda d: len(d) > 0 or processo.poll() is not None,
                                       TEMPO_AVVIO)
