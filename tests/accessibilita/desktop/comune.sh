@@ -106,3 +106,18 @@ desktop_xvfb() {
     fi
     export DISPLAY=:$(tr -d '[:space:]' <"$numero")
 }
+
+# Starts an X11 window manager, the command given, with its output in SORVANTA_DESKTOP_REGISTRO,
+# and waits until it manages windows: a window mapped gets the input focus (gestore_x.py). A
+# window manager names itself on the root window before it takes new windows, and some take a
+# window mapped meanwhile without the focus. Two minutes for a loaded machine.
+desktop_gestore_x() {
+    "$@" >"$SORVANTA_DESKTOP_REGISTRO" 2>&1 &
+    local gestore=$!
+    desktop_da_fermare "$gestore"
+    if ! /usr/bin/python3 "$qui/gestore_x.py" 120 "$gestore"; then
+        echo "$1 did not start managing windows:" >&2
+        cat "$SORVANTA_DESKTOP_REGISTRO" >&2
+        return 1
+    fi
+}
