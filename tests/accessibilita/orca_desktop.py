@@ -132,8 +132,13 @@ class PartitaDesktop(PartitaIntera):
 
     def mano(self):
         # One trick, each card played with Orca's left click from flat review, whichever side
-        # leads.
-        for _ in range(2):
+        # leads. Who takes the trick is said after the second card, and waited for: the key that
+        # leaves flat review would cut it short.
+        for giocata in range(2):
+            def detto(d, frase, seconda=giocata == 1):
+                return orca_tavolo.contiene(d, [frase]) and (
+                    not seconda or re.search(r"la mano è del (COMPUTER|GIOCATORE)", unite(d)))
+
             linee = self.fino_all_invito()
             self.trascrizione.append(("flat review", linee, None))
             testo = [" ".join(orca_tavolo.parole(linea)) for linea in linee]
@@ -143,7 +148,7 @@ class PartitaDesktop(PartitaIntera):
                     raise SystemExit(f"flat review reads no card on the prompt {linee[-1]!r}")
                 carta = mano[0]
                 self.clicca(linee[-1], carta, f"KP_Divide plays {carta}",
-                            lambda d, c=carta: orca_tavolo.contiene(d, ["giocatore gioca " + c]))
+                            lambda d, c=carta: detto(d, "giocatore gioca " + c))
             elif COMPUTER in testo[-1]:
                 indice = max(i for i, t in enumerate(testo) if t == "computer")
                 for _ in range(len(linee) - 1 - indice):
@@ -151,7 +156,7 @@ class PartitaDesktop(PartitaIntera):
                 if detta != linee[indice]:
                     raise SystemExit(f"flat review went to {detta!r}, not to {linee[indice]!r}")
                 self.clicca(detta, "computer", "KP_Divide makes the computer play",
-                            lambda d: orca_tavolo.contiene(d, ["computer gioca"]))
+                            lambda d: detto(d, "computer gioca"))
             else:
                 raise SystemExit(f"flat review reads no prompt to play: {linee}")
         presa = re.search(r"la mano è del (COMPUTER|GIOCATORE)", unite(self.voce.righe()))
