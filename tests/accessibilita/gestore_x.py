@@ -75,7 +75,8 @@ class Attesa:
             return False
         if self.finestra(self.schermo.create_resource_object("window", verifica),
                          "_NET_SUPPORTING_WM_CHECK") != verifica:
-            self.visto = f"the root names the check window {verifica:#x}, which does not name itself"
+            self.visto = (f"the root names the check window {verifica:#x}, which does not name "
+                          f"itself")
             return False
         return True
 

@@ -9,15 +9,15 @@ desktop's switch after the game. Keys go as the desktop takes a keyboard's (tast
 about 0.1 s.
 
 The window must have the keyboard as it opens: active, and as an X11 client with the X server's
-input focus on it too. Orca must say the window's title; its flat review must read every named place a fresh AT-SPI
-client finds shown. GIOCO "mano": with flat review, as orca_partita.py plays, Orca's left click
-(KP_Divide) must play the first card of the player's hand and make the computer play, each said
-within TEMPO_VOCE, and the trick's taker with the second card; then F2 deals a new game, whose
-trump card and hand Orca must say. GIOCO "partita": F2 first, then the whole new game through
-Orca's keys alone, as orca_partita.py plays it on X11, to the result. Orca's click at the
-place's centre reaches no window on a compositor (a Wayland window knows no place on the screen,
-and the accessibility registry, started before the compositor, no X display), so Orca falls back
-to the place's press action.
+input focus on it too. Orca must say the window's title; its flat review must read every named place
+a fresh AT-SPI client finds shown. GIOCO "mano": with flat review, as orca_partita.py plays, Orca's
+left click (KP_Divide) must play the first card of the player's hand and make the computer play,
+each said within TEMPO_VOCE, and the trick's taker with the second card; then F2 deals a new game,
+whose trump card and hand Orca must say. GIOCO "partita": F2 first, then the whole new game through
+Orca's keys alone, as orca_partita.py plays it on X11, to the result. Orca's click at the place's
+centre reaches no window on a compositor (a Wayland window knows no place on the screen, and the
+accessibility registry, started before the compositor, no X display), so Orca falls back to the
+place's press action.
 
 And Orca must name no key of the keypad by the key of the cursor block that shares it ("page up"
 for KP_9, "home" for KP_7, ...): Orca names those keys only when it is told of a keypad key
