@@ -8,8 +8,16 @@ while is destroyed and another one mapped. The last window is destroyed before i
 the manager has let it go (it is no longer in its list of clients), so that the next window that
 opens is the only one.
 
-Run as `gestore_x.py SECONDS PID`, PID the window manager's: exit status 0 once it manages
-windows; 1, saying what was seen last, once it has ended or the seconds have passed.
+The first window is mapped before the manager starts. xfwm4 4.18, starting where no window
+is, gives the focus to a window of its own before it keeps the toolkit's focus events for itself:
+the toolkit sees that window get the focus and never lose it, and its accessible window claims to
+be the active one for good, which a screen reader started later believes (Orca 43 takes the
+smallest of the windows that claim it). With a window there, it gives that one the focus.
+
+Run as `gestore_x.py SECONDS FOLDER`: once the first window is mapped it writes
+FOLDER/gestore_x.mappata; then the window manager is started and its process number written to
+FOLDER/gestore_x.pid. Exit status 0 once the manager manages windows; 1, saying what was seen
+last, once it has ended or the seconds have passed.
 
 Needs python3-xlib."""
 
@@ -26,9 +34,10 @@ SOSTA = 0.05
 
 
 class Attesa:
-    def __init__(self, secondi, gestore):
+    def __init__(self, secondi, cartella):
         self.fine = time.monotonic() + secondi
-        self.gestore = gestore
+        self.cartella = cartella
+        self.gestore = None
         self.visto = "nothing yet"
         self.schermo = display.Display()
         self.radice = self.schermo.screen().root
@@ -51,11 +60,22 @@ class Attesa:
         return list(valore.value) if valore is not None else []
 
     def vivo(self):
+        if self.gestore is None:
+            return True
         try:
             os.kill(self.gestore, 0)
         except ProcessLookupError:
             return False
         return True
+
+    def numero_gestore(self):
+        """The window manager's process number, once the file holds the whole of it."""
+        try:
+            with open(os.path.join(self.cartella, "gestore_x.pid"), encoding="ascii") as f:
+                testo = f.read()
+        except FileNotFoundError:
+            return None
+        return int(testo) if testo.endswith("\n") else None
 
     def attendi(self, condizione, fine):
         """Polls the condition until it holds, the manager ends, or the time is up."""
@@ -80,19 +100,23 @@ class Attesa:
             return False
         return True
 
-    def prova(self):
-        """A window mapped; whether it got the focus before its time was up. Destroyed either
-        way, once the manager has let it go."""
+    def nuova(self):
+        """A window mapped, of a program that takes the keyboard as a toolkit's window does:
+        offered it by the manager."""
         finestra = self.radice.create_window(0, 0, 200, 100, 0, X.CopyFromParent)
         finestra.set_wm_name("gestore_x")
         finestra.set_wm_class("gestore_x", "Gestore_x")
         finestra.change_property(self.atomi["_NET_WM_NAME"], self.atomi["UTF8_STRING"], 8,
                                  b"gestore_x")
-        # It takes the keyboard as a toolkit's window does: offered it by the manager.
         finestra.set_wm_hints(flags=1, input=1)
         finestra.set_wm_protocols([self.atomi["WM_DELETE_WINDOW"]])
         finestra.map()
         self.schermo.sync()
+        return finestra
+
+    def prova(self, finestra):
+        """Whether the window got the focus before its time was up. Destroyed either way, once
+        the manager has let it go."""
 
         def a_fuoco():
             fuoco = self.schermo.get_input_focus().focus
@@ -118,11 +142,19 @@ class Attesa:
         return presa
 
     def esegui(self):
+        finestra = self.nuova()
+        with open(os.path.join(self.cartella, "gestore_x.mappata"), "w", encoding="ascii"):
+            pass
+        self.visto = "no window manager started"
+        if not self.attendi(lambda: self.numero_gestore() is not None, self.fine):
+            raise SystemExit(f"no window manager was started; {self.visto}")
+        self.gestore = self.numero_gestore()
         if not self.attendi(self.controllo, self.fine):
             raise SystemExit(f"the window manager never named its check window; {self.visto}")
-        while not self.prova():
+        while not self.prova(finestra):
             if time.monotonic() > self.fine:
                 raise SystemExit(f"no window mapped got the focus; {self.visto}")
+            finestra = self.nuova()
         return 0
 
 
@@ -130,7 +162,7 @@ def main():
     if len(sys.argv) != 3:
         print(__doc__, file=sys.stderr)
         return 2
-    return Attesa(float(sys.argv[1]), int(sys.argv[2])).esegui()
+    return Attesa(float(sys.argv[1]), sys.argv[2]).esegui()
 
 
 if __name__ == "__main__":
