@@ -9,7 +9,8 @@ desktop_prima() {
     # common files hold and marco's package does not require.
     if ! /usr/bin/python3 -c 'import sys
 from gi.repository import Gio
-sys.exit(Gio.SettingsSchemaSource.get_default().lookup("org.mate.peripherals-mouse", True) is None)'
+fonte = Gio.SettingsSchemaSource.get_default()
+sys.exit(fonte is None or fonte.lookup("org.mate.peripherals-mouse", True) is None)'
     then
         echo "SKIP: marco needs the settings org.mate.peripherals-mouse, of the package" \
             "mate-settings-daemon-common, which is not installed here"
