@@ -10,15 +10,16 @@ it takes from the session must be PIATTAFORMA's. speech-dispatcher and Orca star
 orca_tavolo.py starts them, Orca turned on by the desktop's switch after the game. Keys go as the
 desktop takes a keyboard's (tastiere), each held about 0.1 s.
 
-Orca must say the window's title; its flat review must read every named place a fresh AT-SPI
-client finds shown. GIOCO "mano": with flat review, as orca_partita.py plays, Orca's left click
-(KP_Divide) must play the first card of the player's hand and make the computer play, each said
-within TEMPO_VOCE, and the trick's taker with the second card; then F2 deals a new game, whose
-trump card and hand Orca must say. GIOCO "partita": F2 first, then the whole new game through
-Orca's keys alone, as orca_partita.py plays it on X11, to the result. Orca's click at the
-place's centre reaches no window on a compositor (a Wayland window knows no place on the screen,
-and the accessibility registry, started before the compositor, no X display), so Orca falls back
-to the place's press action.
+The window must have the keyboard as it opens: active, and as an X11 client with the X server's
+input focus on it too. Orca must say the window's title; its flat review must read every named place
+a fresh AT-SPI client finds shown. GIOCO "mano": with flat review, as orca_partita.py plays, Orca's
+left click (KP_Divide) must play the first card of the player's hand and make the computer play,
+each said within TEMPO_VOCE, and the trick's taker with the second card; then F2 deals a new game,
+whose trump card and hand Orca must say. GIOCO "partita": F2 first, then the whole new game through
+Orca's keys alone, as orca_partita.py plays it on X11, to the result. Orca's click at the place's
+centre reaches no window on a compositor (a Wayland window knows no place on the screen, and the
+accessibility registry, started before the compositor, no X display), so Orca falls back to the
+place's press action.
 
 And Orca must name no key of the keypad by the key of the cursor block that shares it ("page up"
 for KP_9, "home" for KP_7, ...): Orca names those keys only when it is told of a keypad key
@@ -36,6 +37,9 @@ import os
 import re
 import shutil
 import sys
+import time
+
+from Xlib import X, Xatom, display, error
 
 import orca_tavolo
 from orca_partita import COMPUTER, GIOCATORE, PartitaIntera, unite
@@ -82,6 +86,43 @@ class PartitaDesktop(PartitaIntera):
     def nuova_tastiera(self):
         return TastieraRegistrata(self.voce)
 
+    def attendi_attiva(self):
+        super().attendi_attiva()
+        if self.piattaforma == "xcb":
+            self.attendi_fuoco_x()
+
+    def attendi_fuoco_x(self):
+        """An X11 client has the keyboard once the X server's input focus is on its window:
+        a window of the game's process (_NET_WM_PID), or one inside it."""
+        gioco = next(p.pid for p in self.processi if p.args[0] == self.programma)
+        schermo = display.Display()
+        radice = schermo.screen().root
+        atomo = schermo.intern_atom("_NET_WM_PID")
+
+        def del_gioco(finestra):
+            try:
+                while isinstance(finestra, type(radice)) and finestra.id != radice.id:
+                    pid = finestra.get_full_property(atomo, Xatom.CARDINAL)
+                    if pid is not None and len(pid.value) and pid.value[0] == gioco:
+                        return True
+                    finestra = finestra.query_tree().parent
+            except error.BadWindow:
+                pass  # gone meanwhile
+            return False
+
+        try:
+            fine = time.monotonic() + orca_tavolo.TEMPO_AVVIO
+            while not del_gioco(fuoco := schermo.get_input_focus().focus):
+                if time.monotonic() > fine:
+                    nome = {X.NONE: "none", X.PointerRoot: "PointerRoot"}.get(
+                        fuoco, getattr(fuoco, "id", fuoco))
+                    raise SystemExit(f"the table's window is active, but the X input focus is "
+                                     f"on {nome if isinstance(nome, str) else hex(nome)}")
+                time.sleep(0.05)
+            print(f"the X input focus is on the table's window {fuoco.id:#x}")
+        finally:
+            schermo.close()
+
     def gioca(self):
         self.rivedi("at the start")
         if self.gioco == "partita":
@@ -94,12 +135,12 @@ class PartitaDesktop(PartitaIntera):
 
     def mano(self):
         # One trick, each card played with Orca's left click from flat review, whichever side
-        # leads. Who takes the trick comes with the second card, and is waited for: the next
-        # key would cut it short.
-        for giro in range(2):
-            def detto(d, frase, seconda=giro == 1):
+        # leads. Who takes the trick is said after the second card, and waited for: the key that
+        # leaves flat review would cut it short.
+        for giocata in range(2):
+            def detto(d, frase, seconda=giocata == 1):
                 return orca_tavolo.contiene(d, [frase]) and (
-                    not seconda or "la mano è del" in unite(d))
+                    not seconda or re.search(r"la mano è del (COMPUTER|GIOCATORE)", unite(d)))
 
             linee = self.fino_all_invito()
             self.trascrizione.append(("flat review", linee, None))

@@ -562,7 +562,11 @@ class Partita:
         # Orca follows the window once it has said its title.
         seguita, dette = self.voce.attendi(lambda d: contiene(d, [titolo]), TEMPO_AVVIO)
         if not seguita:
-            raise SystemExit(f"Orca did not say the window's title {titolo!r}: it said {dette}")
+            # Orca, started after the window opened, takes the smallest window that claims to be
+            # active: another program's that claims it too is named.
+            altre = "".join(f"; {a} claims to be active too" for a in self.altre_attive())
+            raise SystemExit(f"Orca did not say the window's title {titolo!r}: it said "
+                             f"{dette}{altre}")
         print(f"Orca started {avvio} the game ({accensione}) said: {dette}")
         self.voce.quiete()
 
@@ -589,6 +593,21 @@ class Partita:
         if self.piattaforma_attesa and caricate != {self.piattaforma_attesa}:
             raise SystemExit(f"the game took Qt's platform {sorted(caricate)}, not "
                              f"{self.piattaforma_attesa}")
+
+    def altre_attive(self):
+        """The top-level windows of other programs on the accessibility bus that claim to be
+        active, each named by its program, role and name."""
+        altre = []
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is None or app.name == self.app.name:
+                continue
+            for j in range(app.childCount):
+                finestra = app.getChildAtIndex(j)
+                if finestra is not None and finestra.getState().contains(pyatspi.STATE_ACTIVE):
+                    altre.append(f"{app.name}'s {finestra.getRoleName()} {finestra.name!r}")
+        return altre
 
     def attendi_attiva(self):
         fine = time.monotonic() + TEMPO_AVVIO

@@ -106,3 +106,29 @@ desktop_xvfb() {
     fi
     export DISPLAY=:$(tr -d '[:space:]' <"$numero")
 }
+
+# Starts an X11 window manager, the command given, with its output in SORVANTA_DESKTOP_REGISTRO,
+# and waits until it manages windows: a window mapped gets the input focus (gestore_x.py, which
+# maps its first window before the manager starts). A window manager names itself on the root
+# window before it takes new windows, and some take a window mapped meanwhile without the focus.
+# Two minutes for a loaded machine.
+desktop_gestore_x() {
+    /usr/bin/python3 "$qui/gestore_x.py" 120 "$cartella" &
+    local attesa=$!
+    desktop_da_fermare "$attesa"
+    desktop_attendi 120 eval '[ -e "$cartella/gestore_x.mappata" ] || ! kill -0 "$attesa"' ||
+        true
+    if [ ! -e "$cartella/gestore_x.mappata" ]; then
+        echo "no window could be mapped before $1 started" >&2
+        return 1
+    fi
+    "$@" >"$SORVANTA_DESKTOP_REGISTRO" 2>&1 &
+    local gestore=$!
+    desktop_da_fermare "$gestore"
+    echo "$gestore" >"$cartella/gestore_x.pid"
+    if ! wait "$attesa"; then
+        echo "$1 did not start managing windows:" >&2
+        cat "$SORVANTA_DESKTOP_REGISTRO" >&2
+        return 1
+    fi
+}
