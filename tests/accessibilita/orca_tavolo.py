@@ -578,6 +578,7 @@ class Partita:
                              f"join the accessibility bus by itself")
         gioco = self.avvia(self.programma.comando(ambiente), env=ambiente, stdout=log,
                            stderr=subprocess.STDOUT)
+        self.gioco = gioco
         try:
             self.app = applicazione(TEMPO_AVVIO, lambda app: self.programma.sua(app, gioco.pid),
                                     self.programma.descrizione)
