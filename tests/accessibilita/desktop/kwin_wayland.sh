@@ -125,6 +125,7 @@ EOF
     # any Wayland session for GNOME's there: under KWin the D-Bus call it builds is invalid, and
     # libdbus's checks abort Orca. With them not fatal the call fails, and Orca falls back to
     # the place's press action; as a player of Debian 12's Plasma on Wayland sets it for Orca.
+    # Debian 13's Orca plays there as well without it.
     export SORVANTA_AMBIENTE_ORCA=DBUS_FATAL_WARNINGS=0
     if [ -n "${righe[3]}" ]; then
         export XAUTHORITY=${righe[3]}
