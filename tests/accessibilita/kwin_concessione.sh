@@ -15,7 +15,8 @@ errori=0
 stato=0
 printf '42 1\n42 0\n' | "$SORVANTA_TASTIERA_KWIN" >"$cartella/concessa.txt" \
     2>"$cartella/concessa.err" || stato=$?
-if [ "$stato" -ne 0 ] || [ "$(cat "$cartella/concessa.txt")" != "$(printf 'ready\nok 42 1\nok 42 0')" ]; then
+atteso=$(printf 'ready\nok 42 1\nok 42 0')
+if [ "$stato" -ne 0 ] || [ "$(cat "$cartella/concessa.txt")" != "$atteso" ]; then
     echo "FAIL: the client the desktop file names ended with status $stato, saying:" >&2
     cat "$cartella/concessa.txt" "$cartella/concessa.err" >&2
     errori=1

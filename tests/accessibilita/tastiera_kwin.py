@@ -17,11 +17,13 @@ import time
 
 from tastiera_gnome import CODICI, TENUTA
 
-# KWin tells its clients to repeat a key held past 660 ms, 25 times a second (its defaults, for
-# every keyboard of the seat, a person's too), and the game's toolkit does, into Orca: Insert
-# held becomes a stream of Insert presses, KP_5 held Orca's double and triple press. A key held
-# 0.1 s, as each is here, is well short of it, however close the chords: each key is sent by the
-# one client already running, and waited for, so that no hold grows while a program starts.
+# From KWin 6.3, which hands Orca the keys itself, Orca's modifier pressed again within the key
+# repeat delay (600 ms) of its last press or release is taken for a double press and passed on
+# to the window (KWin's a11ykeyboardmonitor.cpp): the next key's release is taken for its
+# release, its own release is kept from the window, and the window repeats Insert into Orca 25
+# times a second. A person's keyboard meets it too, whose keys take the same way. The chords
+# with Insert leave that room after the last Insert.
+INTERVALLO_INSERT = 0.7
 
 # A bound for a loaded machine, not a measure of speed.
 TEMPO_RISPOSTA = 20.0
@@ -37,6 +39,7 @@ class Tastiera:
             raise SystemExit("SORVANTA_TASTIERA_KWIN names no fake input client")
         self.client = subprocess.Popen([programma], stdin=subprocess.PIPE,
                                        stdout=subprocess.PIPE, text=True, bufsize=1)
+        self.ultimo_insert = None
         riga = self._risposta()
         if riga != "ready":
             stato = self.client.wait(TEMPO_RISPOSTA)
@@ -61,6 +64,8 @@ class Tastiera:
         riga = self._risposta()
         if riga != "ok " + comando:
             raise SystemExit(f"the fake input client answered {riga!r} to {comando!r}")
+        if codice == CODICI["Insert"]:
+            self.ultimo_insert = time.monotonic()
 
     def premi(self, combinazione):
         """Presses "KP_5", or "Insert+KP_5": the keys down in order, the last held, all up in
@@ -69,6 +74,10 @@ class Tastiera:
             codici = [CODICI[n] for n in combinazione.split("+")]
         except KeyError as nome:
             raise SystemExit(f"no evdev code known for the key {nome}") from None
+        if CODICI["Insert"] in codici and self.ultimo_insert is not None:
+            attesa = self.ultimo_insert + INTERVALLO_INSERT - time.monotonic()
+            if attesa > 0:
+                time.sleep(attesa)  # the room after the last Insert, not a wait for a state
         for codice in codici:
             self._invia(codice, True)
         time.sleep(TENUTA)  # the hold itself, as a finger makes it

@@ -59,9 +59,10 @@ desktop_avvia() {
     # The grant, as Plasma's own tools have it: a desktop file whose Exec= is the program's
     # path and whose X-KDE-Wayland-Interfaces names the protocol. KWin finds desktop files
     # through KDE's service database, which is built from an applications menu: Debian 12's
-    # KDE Frameworks read their own (kf5-applications.menu); where the menu looked for is
-    # applications.menu, Plasma's workspace installs it and KWin alone does not, so the
-    # session has one of its own, of all applications.
+    # KDE Frameworks 5 read their own (kf5-applications.menu); Debian 13's look for
+    # applications.menu, which Plasma's workspace installs and KWin alone does not, and without
+    # it KWin finds no desktop file and grants nothing. The session has one of its own, of all
+    # applications.
     mkdir -p "$XDG_DATA_HOME/applications" "$XDG_CONFIG_HOME/menus"
     cat >"$XDG_DATA_HOME/applications/sorvanta-tastiera-kwin.desktop" <<EOF
 [Desktop Entry]
@@ -124,6 +125,7 @@ EOF
     # any Wayland session for GNOME's there: under KWin the D-Bus call it builds is invalid, and
     # libdbus's checks abort Orca. With them not fatal the call fails, and Orca falls back to
     # the place's press action; as a player of Debian 12's Plasma on Wayland sets it for Orca.
+    # Debian 13's Orca plays there as well without it.
     export SORVANTA_AMBIENTE_ORCA=DBUS_FATAL_WARNINGS=0
     if [ -n "${righe[3]}" ]; then
         export XAUTHORITY=${righe[3]}
