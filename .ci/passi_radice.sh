@@ -94,28 +94,14 @@ gioco_avviato() {
         bash -c "$avvio"
 }
 
-# The Orca tests of the given step's CTest run, each named "orca" and something: at least one,
-# and every one passed, none skipped or not run, since a machine of the stage's has no other
-# screen reader running. Those on GNOME Shell (orca_gnome_…) and on the window managers of other
-# desktops (orca_kwin_x11, orca_marco, orca_xfwm4) too, where the root has the desktop's program,
-# as the newcomer's machine has from ./test's line; elsewhere they are skipped.
+# The Orca tests of the given step's CTest run: every one passed, and each desktop's where the
+# root has that desktop's program (orca_eseguiti.sh), as the newcomer's machine has GNOME Shell
+# from ./test's line; elsewhere those are skipped.
+source "$(dirname "$0")/orca_eseguiti.sh"
 orca_eseguiti() {
-    local righe altre desktop programma nome
-    righe=$(grep -E 'Test +#[0-9]+: orca' "$(registro "$1")" || true)
-    for desktop in gnome-shell:orca_gnome_ kwin_x11:"orca_kwin_x11 " marco:"orca_marco " \
-        xfwm4:"orca_xfwm4 "; do
-        programma=${desktop%%:*}
-        nome=${desktop#*:}
-        if [ -x "$radice/usr/bin/$programma" ]; then
-            grep -q ": $nome" <<<"$righe" ||
-                fallito "$1 ran no Orca test on $programma (log: $(registro "$1"))"
-        else
-            righe=$(grep -Ev ": $nome" <<<"$righe" || true)
-        fi
-    done
-    [ -n "$righe" ] || fallito "$1 ran no Orca test (log: $(registro "$1"))"
-    altre=$(grep -Ev '\.+ +Passed +[0-9.]+ sec' <<<"$righe" || true)
-    [ -z "$altre" ] || fallito "$1: Orca tests that did not pass: $altre (log: $(registro "$1"))"
+    local motivo
+    motivo=$(orca_eseguiti_registro "$(registro "$1")" "$radice") ||
+        fallito "$1: $motivo (log: $(registro "$1"))"
 }
 
 # ccache, the stage's own (see macchine_nuove.sh), installed by its own step once the roots'

@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """The table with Orca on a desktop, played through Orca's keys alone.
 
-Run as `orca_desktop.py WINDOW_PROGRAM FOLDER PIATTAFORMA GIOCO` on a desktop of
-con_desktop.sh's, with the window program as a Wayland client of its compositor (PIATTAFORMA
-"wayland") or as an X11 client ("xcb": of the compositor's Xwayland, or of the X server of an X11
-desktop). speech-dispatcher and Orca start as orca_tavolo.py starts them, Orca turned on by the
-desktop's switch after the game. Keys go as the desktop takes a keyboard's (tastiere), each held
-about 0.1 s.
+Run as `orca_desktop.py PROGRAM FOLDER PIATTAFORMA GIOCO` on a desktop of con_desktop.sh's,
+with the game as a Wayland client of its compositor (PIATTAFORMA "wayland") or as an X11 client
+("xcb": of the compositor's Xwayland, or of the X server of an X11 desktop). PROGRAM is the test
+window's program, on a seeded game, or `--voce-desktop DESKTOP_FILE`, the program an installed
+menu entry starts, as orca_tavolo.py starts it: then no Qt platform is named to it, and the one
+it takes from the session must be PIATTAFORMA's. speech-dispatcher and Orca start as
+orca_tavolo.py starts them, Orca turned on by the desktop's switch after the game. Keys go as the
+desktop takes a keyboard's (tastiere), each held about 0.1 s.
 
 The window must have the keyboard as it opens: active, and as an X11 client with the X server's
 input focus on it too. Orca must say the window's title; its flat review must read every named place
@@ -74,6 +76,7 @@ class PartitaDesktop(PartitaIntera):
         super().__init__(programma, cartella, "dopo", "interruttore")
         self.piattaforma = piattaforma
         self.gioco = gioco
+        self.piattaforma_attesa = piattaforma
 
     def ambiente(self):
         ambiente = super().ambiente()
@@ -91,7 +94,7 @@ class PartitaDesktop(PartitaIntera):
     def attendi_fuoco_x(self):
         """An X11 client has the keyboard once the X server's input focus is on its window:
         a window of the game's process (_NET_WM_PID), or one inside it."""
-        gioco = next(p.pid for p in self.processi if p.args[0] == self.programma)
+        gioco = self.gioco.pid
         schermo = display.Display()
         radice = schermo.screen().root
         atomo = schermo.intern_atom("_NET_WM_PID")
@@ -192,10 +195,12 @@ GIOCHI = ("mano", "partita")
 
 
 def main():
-    if len(sys.argv) != 5 or sys.argv[3] not in PIATTAFORME or sys.argv[4] not in GIOCHI:
+    gioco, argomenti = orca_tavolo.programma(sys.argv[1:])
+    if gioco is None or len(argomenti) != 3 or argomenti[1] not in PIATTAFORME \
+            or argomenti[2] not in GIOCHI:
         print(__doc__, file=sys.stderr)
         return 2
-    return PartitaDesktop(sys.argv[1], os.path.abspath(sys.argv[2]), *sys.argv[3:]).esegui()
+    return PartitaDesktop(gioco, os.path.abspath(argomenti[0]), *argomenti[1:]).esegui()
 
 
 if __name__ == "__main__":

@@ -2,7 +2,7 @@
 """A whole game as a blind player plays it: only with Orca's own keys, and only from what Orca
 says.
 
-Run as `orca_partita.py WINDOW_PROGRAM FOLDER AVVIO ACCENSIONE`, where orca_tavolo.py runs and
+Run as `orca_partita.py PROGRAM FOLDER AVVIO ACCENSIONE`, where orca_tavolo.py runs and
 with the same start of Orca and the game. For every step it turns Orca's flat review on
 (KP_Subtract) and reads the window from its first line (Insert+KP_7) down (KP_9) to the line that
 asks for the next click, and decides from the lines heard alone what the table asks: a card of

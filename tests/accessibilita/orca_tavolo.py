@@ -1,12 +1,16 @@
 #!/usr/bin/python3
 """The table as a blind player meets it: with Orca, the screen reader of Debian's desktops.
 
-Run as `orca_tavolo.py WINDOW_PROGRAM FOLDER AVVIO ACCENSIONE`, on a display with a window
+Run as `orca_tavolo.py PROGRAM FOLDER AVVIO ACCENSIONE`, on a display with a window
 manager, a session bus and an accessibility bus (con_desktop.sh openbox), it starts
 speech-dispatcher with an output module that writes each text it is given to speak to a file
-instead of a sound card, Orca speaking through it, and the window program on a seeded game, all
-with their home and own settings in FOLDER, which it empties first, and the desktop's settings
-(GSettings) those of the session's own home. Orca starts before the game (AVVIO "prima") or
+instead of a sound card, Orca speaking through it, and the game, all with their home and own
+settings in FOLDER, which it empties first, and the desktop's settings (GSettings) those of the
+session's own home. PROGRAM is the test window's program, started on a seeded game, or
+`--voce-desktop DESKTOP_FILE`: the program an installed menu entry starts, as a desktop's
+launcher starts it (voce_desktop.py), found in the session's PATH, with no argument and the
+session's own environment, on a game it seeds itself from the clock; every step below decides
+from what it reads, never from a known deal. Orca starts before the game (AVVIO "prima") or
 after it ("dopo"), turned on as a desktop's screen-reader switch does (ACCENSIONE
 "interruttore": ScreenReaderEnabled set true first) or alone ("sola"); either way it must say the
 window's title. No Qt accessibility variable is set: the game joins the bus itself, and after
@@ -26,11 +30,16 @@ Where no process namespace can be made for Orca and another Orca of this user ru
 refuse to start: the test is skipped (exit status 77), naming each other Orca with its parent,
 age, root and command line, and the other Orca is left alone; one that has ended is waited for,
 for a while, until it is reaped. When the test ends, whatever it started, and what that started,
-has ended and been reaped: a test that leaves a process behind fails.
+has ended and been reaped: a test that leaves a process behind fails. The test is the reaper of
+all it starts: what outlives its parent is given to it, not to the machine's init, which may reap
+nothing. Where it cannot be (no PR_SET_CHILD_SUBREAPER) and the init leaves an ended process
+unreaped, one line says so, naming the init: the test is skipped, or fails where that process is
+an Orca, which Orca counts as running.
 """
 
 import os
 import re
+import shlex
 import shutil
 import signal
 import subprocess
@@ -40,13 +49,14 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402,F401
+from gi.repository import Atspi, GLib  # noqa: E402,F401
 
 import processi  # noqa: E402
 import pyatspi  # noqa: E402
 from namespace_orca import namespace  # noqa: E402
 import tastiere  # noqa: E402
-from tavolo_atspi import CARTA, SEME, applicazione  # noqa: E402
+from tavolo_atspi import CARTA, NOME_APPLICAZIONE, SEME, applicazione  # noqa: E402
+from voce_desktop import VoceDesktop  # noqa: E402
 
 # Orca must have spoken a change within this time: a bound for a loaded machine, not a measure
 # of speed (the transcript gives each step's time).
@@ -60,6 +70,78 @@ ECO_MODIFICATORE = "insert"
 ATTESA_RACCOLTA = 10.0
 # The exit status of a test that cannot run here: CTest's skip.
 SALTATO = 77
+# The variables that would join the game to the accessibility bus, or keep it off, whatever
+# the desktop's switch says: with one set, a game that no longer joins by itself passes unseen.
+VARIABILI_ACCESSIBILITA = ("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_ACCESSIBILITY", "NO_AT_BRIDGE",
+                           "AT_SPI_BUS_ADDRESS")
+
+
+class FinestraDiProva:
+    """The test window's program, on the seeded game, known on the bus by its name."""
+
+    def __init__(self, percorso):
+        self.percorso = percorso
+        self.descrizione = NOME_APPLICAZIONE
+
+    def ambiente(self, ambiente):
+        return ambiente
+
+    def comando(self, ambiente):
+        return [self.percorso, SEME]
+
+    def sua(self, app, pid):
+        return app.name == NOME_APPLICAZIONE
+
+
+class ProgrammaInstallato:
+    """The program an installed menu entry starts, as a launcher starts it: its Exec line alone,
+    in the session's environment. A Qt platform named for the test window is left out, as a
+    desktop session names none: the game takes it from the session, as it does for a player;
+    so are the fixture's own variables. Known on the bus by its process, or one it started."""
+
+    def __init__(self, file):
+        self.voce = VoceDesktop(file)
+        self.descrizione = f"the program of {self.voce.file}"
+
+    def ambiente(self, ambiente):
+        return {nome: valore for nome, valore in ambiente.items()
+                if nome != "QT_QPA_PLATFORM" and not nome.startswith("SORVANTA_")}
+
+    def comando(self, ambiente):
+        comando = self.voce.comando(ambiente.get("PATH", os.defpath))
+        print(f"{self.voce.file}: Exec={self.voce.chiavi['Exec']} starts {comando}")
+        return comando
+
+    def sua(self, app, pid):
+        try:
+            processo = app.get_process_id()
+        except GLib.Error:
+            return False
+        return processo == pid or processo in [p for p, _ in processi.discendenti(pid)]
+
+
+def programma(argomenti):
+    """The program given at the head of the arguments, and the rest of them: the test window's
+    path, or --voce-desktop and an installed menu entry."""
+    if argomenti[:1] == ["--voce-desktop"] and len(argomenti) >= 2:
+        return ProgrammaInstallato(argomenti[1]), argomenti[2:]
+    if argomenti and not argomenti[0].startswith("-"):
+        return FinestraDiProva(argomenti[0]), argomenti[1:]
+    return None, argomenti
+
+
+def piattaforme_caricate(pid):
+    """The Qt platform plugins the process has loaded: "xcb", "wayland", ..."""
+    caricate = set()
+    try:
+        with open(f"/proc/{pid}/maps", encoding="utf-8", errors="replace") as f:
+            for riga in f:
+                trovata = re.search(r"/platforms/libq([a-z]+)[^/]*\.so", riga)
+                if trovata:
+                    caricate.add(trovata.group(1))
+    except OSError:
+        pass
+    return caricate
 
 
 def parole(testo):
@@ -271,7 +353,12 @@ class Partita:
         self.errori = []
         self.trascrizione = []
         self.processi = []
+        # Before anything starts: a process is given to its reaper as its parent ends.
+        self.senza_raccoglitore = processi.diventa_raccoglitore()
+        self.saltato = None
         self.orca = None
+        # The Qt platform the game must have taken, where the driver knows it.
+        self.piattaforma_attesa = None
         self.voce = Voce(os.path.join(cartella, "detto.txt"))
         # The speech server's socket, in the session's runtime folder: a socket's path is
         # short, a build folder's may not be.
@@ -338,10 +425,20 @@ class Partita:
                 f.write(f'AddVoice "{lingua}" "MALE1" "registro"\n')
         return sd
 
-    def avvia(self, comando, **opzioni):
+    def propri(self):
+        """The numbers of the processes started here and not yet waited for: their Popen
+        waits for them, and takes their exit status."""
+        return {processo.pid for processo in self.processi if processo.returncode is None}
+
+    def raccogli(self):
+        """Reaps the orphans given to the test, leaving its own children to their Popen."""
+        return processi.raccogli_orfani(self.propri())
+
+    def avvia(self, comando, aggiunte=None, **opzioni):
         # Each in a session of its own, which what it starts keeps when it outlives it.
-        processo = subprocess.Popen(comando, env=self.ambiente(), start_new_session=True,
-                                    **opzioni)
+        ambiente = opzioni.pop("env", None) or self.ambiente()
+        ambiente.update(aggiunte or {})
+        processo = subprocess.Popen(comando, env=ambiente, start_new_session=True, **opzioni)
         self.processi.append(processo)
         return processo
 
@@ -364,7 +461,12 @@ class Partita:
             print("no process namespace for Orca: it starts only while no other Orca runs")
         if os.environ.get("SORVANTA_ORCA_DEBUG"):
             orca += ["--debug-file", os.path.join(self.cartella, "orca.debug")]
-        processo = self.orca = self.avvia(orca, stdout=log, stderr=subprocess.STDOUT)
+        # What Orca needs in its environment on this desktop, as a player there sets it for
+        # Orca alone (the desktop's SORVANTA_AMBIENTE_ORCA, NAME=VALUE words): not for the game,
+        # whose own faults it could hide.
+        aggiunte = dict(voce.split("=", 1) for voce in
+                        shlex.split(os.environ.get("SORVANTA_AMBIENTE_ORCA", "")))
+        processo = self.orca = self.avvia(orca, aggiunte, stdout=log, stderr=subprocess.STDOUT)
         # Orca says it is on once it is ready.
         pronta, _ = self.voce.attendi(lambda d: len(d) > 0 or processo.poll() is not None,
                                       TEMPO_AVVIO)
@@ -449,8 +551,7 @@ class Partita:
                     f"the desktop's screen-reader switch is already on as the game starts "
                     f"({', '.join(accesi)} true on org.a11y.Status): the desktop's settings "
                     f"are not the test's own")
-        self.avvia([self.programma, SEME], stdout=log, stderr=subprocess.STDOUT)
-        self.app = applicazione(TEMPO_AVVIO)
+        self.avvia_gioco(log)
         titolo = self.finestra()["nome"]
         # The window manager gives the new window the focus: keys go to it from then on.
         self.attendi_attiva()
@@ -468,6 +569,31 @@ class Partita:
                              f"{dette}{altre}")
         print(f"Orca started {avvio} the game ({accensione}) said: {dette}")
         self.voce.quiete()
+
+    def avvia_gioco(self, log):
+        ambiente = self.programma.ambiente(self.ambiente())
+        impostate = [v for v in VARIABILI_ACCESSIBILITA if v in ambiente]
+        if impostate:
+            raise SystemExit(f"the game would start with {', '.join(impostate)} set: it must "
+                             f"join the accessibility bus by itself")
+        gioco = self.avvia(self.programma.comando(ambiente), env=ambiente, stdout=log,
+                           stderr=subprocess.STDOUT)
+        self.gioco = gioco
+        try:
+            self.app = applicazione(TEMPO_AVVIO, lambda app: self.programma.sua(app, gioco.pid),
+                                    self.programma.descrizione)
+        except SystemExit as errore:
+            if self.avvio == "dopo":
+                raise SystemExit(f"{errore}: with the desktop's screen reader off, the game did "
+                                 f"not join the bus by itself, and a screen reader turned on "
+                                 f"later would never find it") from None
+            raise
+        # Qt has chosen its platform by the time the window is on the bus.
+        caricate = piattaforme_caricate(gioco.pid)
+        print(f"the game runs on Qt's platform {', '.join(sorted(caricate)) or '(none seen)'}")
+        if self.piattaforma_attesa and caricate != {self.piattaforma_attesa}:
+            raise SystemExit(f"the game took Qt's platform {sorted(caricate)}, not "
+                             f"{self.piattaforma_attesa}")
 
     def altre_attive(self):
         """The top-level windows of other programs on the accessibility bus that claim to be
@@ -497,25 +623,63 @@ class Partita:
         # Then the others, together. Whatever does not end in time is killed, also an Orca
         # inside a namespace, which the namespace's unshare only waits for, and with each all
         # that it started, its children's children too, and what is left in its session once it
-        # has ended: where Orcas take turns, a process that outlived the test, still named Orca
-        # as forked, or ended and not yet reaped by the machine's init, would be taken by the
-        # next Orca test for another Orca. The test ends once none is left.
+        # has ended, and with the others every orphan given to the test, also one that has left
+        # its session: where Orcas take turns, a process that outlived the test, still named
+        # Orca as forked, or ended and not yet reaped, would be taken by the next Orca test for
+        # another Orca. The test ends once none is left, its orphans reaped by itself.
         orca = [p for p in self.processi if p is self.orca]
-        for gruppo in (orca, [p for p in self.processi if p is not self.orca]):
+        altri = [p for p in self.processi if p is not self.orca]
+        restano = []
+        for gruppo in (orca, altri):
             vivi = [processo for processo in gruppo if processo.poll() is None]
             sessioni = {processo.pid for processo in vivi}
             loro = set(processi.di_sessioni(sessioni))
             for processo in vivi:
                 loro.update(processi.discendenti(processo.pid))
+            if gruppo is altri:
+                for figlio in processi.figli(os.getpid()):
+                    if figlio[0] not in self.propri():
+                        loro.add(figlio)
+                        loro.update(processi.discendenti(figlio[0]))
             loro = [p for p in loro if p[0] not in sessioni]
             ferma(*[pid for pid, _ in loro], *[processo.pid for processo in vivi])
             for processo in vivi:
                 processo.wait()
             rimasti = [p for p in processi.di_sessioni(sessioni) if p not in loro]
             ferma(*[pid for pid, _ in rimasti])
-            for pid, _ in processi.attendi_fine(loro + rimasti, TEMPO_AVVIO):
+            restano += processi.attendi_fine(loro + rimasti, TEMPO_AVVIO, self.raccogli)
+        self.lasciati([pid for pid, _ in restano])
+
+    def lasciati(self, restano):
+        """What is still there once the test has stopped it all: each one running is a fault.
+        An ended one that this test could not take as its reaper, and that the machine's init
+        does not reap, is said in one line, naming what the machine lacks: the test is then
+        skipped, or fails where an Orca is among them."""
+        finiti = [pid for pid in restano if processi.stato(pid) == "Z"
+                  and processi.campi(pid) and int(processi.campi(pid)[1]) == 1]
+        for pid in restano:
+            if pid not in finiti:
                 self.errori.append(f"still there {TEMPO_AVVIO:.0f} s after the test stopped "
                                    f"it: {processi.descrivi(pid)}")
+        if not finiti:
+            return
+        perche = (f"the test could not be their reaper ({self.senza_raccoglitore})"
+                  if self.senza_raccoglitore else "though the test is their reaper, they were "
+                  "given to the init")
+        riga = (f"{len(finiti)} ended process{'es' if len(finiti) > 1 else ''} of the "
+                f"test's left unreaped "
+                f"({', '.join(f'[{processi.nome(pid)}] {pid}' for pid in finiti)}): this "
+                f"machine lacks a reaper for them: its init (pid 1, {processi.nome(1)}) reaps "
+                f"no ended orphans, and {perche}")
+        orche = [pid for pid in finiti if processi.nome(pid) == "orca"]
+        if orche:
+            self.errori.append(
+                f"{riga}; an ended Orca never reaped ({', '.join(map(str, orche))}) is counted "
+                f"by Orca as running: it blocks the next Orca test that has no process "
+                f"namespace of its own, which skips, and any Orca of this user started outside "
+                f"one here")
+        else:
+            self.saltato = riga
 
     # What the window shows.
 
@@ -731,7 +895,12 @@ class Partita:
                 print(f"{descrizione}: {dette} after {tempo:.2f} s")
         for errore in self.errori:
             print(errore, file=sys.stderr)
-        return 1 if self.errori else 0
+        if self.errori:
+            return 1
+        if self.saltato:
+            print(f"SKIP: {self.saltato}")
+            return SALTATO
+        return 0
 
 
 AVVII = ("prima", "dopo")
@@ -739,11 +908,13 @@ ACCENSIONI = ("interruttore", "sola")
 
 
 def main(classe=None):
-    if len(sys.argv) != 5 or sys.argv[3] not in AVVII or sys.argv[4] not in ACCENSIONI:
+    gioco, argomenti = programma(sys.argv[1:])
+    if gioco is None or len(argomenti) != 3 or argomenti[1] not in AVVII \
+            or argomenti[2] not in ACCENSIONI:
         print(sys.modules[classe.__module__ if classe else __name__].__doc__, file=sys.stderr)
         return 2
     classe = classe or Partita
-    return classe(sys.argv[1], os.path.abspath(sys.argv[2]), sys.argv[3], sys.argv[4]).esegui()
+    return classe(gioco, os.path.abspath(argomenti[0]), argomenti[1], argomenti[2]).esegui()
 
 
 if __name__ == "__main__":

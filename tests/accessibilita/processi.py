@@ -4,11 +4,20 @@ their children, so that none of it outlives the test.
 
 A process is known by its number and its start time together, so that a number the system has
 given again to another process is not taken for it.
+
+A process whose parent ends is given to the machine's init, or to the first process of its PID
+namespace, which may reap nothing (a namespace whose first process is timeout): a test made the
+reaper of its descendants (diventa_raccoglitore) gets them instead, and reaps them itself
+(raccogli_orfani).
 """
 
+import ctypes
 import os
 import subprocess
 import time
+
+# prctl's option that makes a process the reaper of its descendants' orphans (Linux 3.4).
+PR_SET_CHILD_SUBREAPER = 36
 
 
 def campi(pid):
@@ -72,15 +81,59 @@ def di_sessioni(sessioni):
     return trovati
 
 
-def attendi_fine(processi, limite):
-    """Waits until none of the processes is there any more, not even unreaped; those still
-    there at the limit."""
+def attendi_fine(processi, limite, raccogli=lambda: None):
+    """Waits until none of the processes is there any more, not even unreaped, reaping with
+    raccogli those that are this process's to reap; those still there at the limit."""
     fine = time.monotonic() + limite
+    raccogli()
     restano = [p for p in processi if vivo(p)]
     while restano and time.monotonic() < fine:
         time.sleep(0.02)
+        raccogli()
         restano = [p for p in restano if vivo(p)]
     return restano
+
+
+def diventa_raccoglitore():
+    """Makes this process the reaper of the orphans of all that it starts, their children's
+    too, in place of the machine's init: None once it is, or why it cannot be, in words."""
+    try:
+        libc = ctypes.CDLL(None, use_errno=True)
+        if libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) == 0:
+            return None
+        return f"prctl PR_SET_CHILD_SUBREAPER failed: {os.strerror(ctypes.get_errno())}"
+    except (OSError, AttributeError) as errore:
+        return f"no prctl to make it: {errore}"
+
+
+def figli(pid):
+    """The children of a process, as they are now."""
+    trovati = []
+    for voce in os.listdir("/proc"):
+        if voce.isdigit():
+            righe = campi(voce)
+            if righe and int(righe[1]) == int(pid):
+                trovati.append((int(voce), int(righe[19])))
+    return trovati
+
+
+def raccogli_orfani(propri):
+    """Reaps the children of this process that have ended and that it did not start: orphans
+    that it was given as their reaper. propri are the numbers of the children it started and
+    waits for itself (subprocess.Popen's, until their wait): those are left alone, since a
+    wait for any child would take one's exit status, and its Popen would say 0 for it. So
+    every process that starts children must be among propri until it has waited for them;
+    the Orca tests start them from one thread only. The numbers reaped."""
+    raccolti = []
+    for pid, _ in figli(os.getpid()):
+        if pid in propri or stato(pid) != "Z":
+            continue
+        try:
+            if os.waitpid(pid, os.WNOHANG)[0] == pid:
+                raccolti.append(pid)
+        except ChildProcessError:
+            pass
+    return raccolti
 
 
 def comando(pid):

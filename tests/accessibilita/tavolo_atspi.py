@@ -21,17 +21,20 @@ CARTA = re.compile(
 XK_F2 = 0xFFBF
 
 
-def applicazione(attesa=20.0):
-    """The window program's accessible application, waiting for it to appear."""
+def applicazione(attesa=20.0, scelta=None, descrizione=NOME_APPLICAZIONE):
+    """The window program's accessible application, waiting for it to appear: the one named as
+    the test window is, or the one scelta(app) picks."""
     fine = time.monotonic() + attesa
     while time.monotonic() < fine:
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == NOME_APPLICAZIONE and app.childCount > 0:
+            if app is None or app.childCount == 0:
+                continue
+            if scelta(app) if scelta else app.name == NOME_APPLICAZIONE:
                 return app
         time.sleep(0.02)
-    raise SystemExit(f"{NOME_APPLICAZIONE} did not appear on the accessibility bus")
+    raise SystemExit(f"{descrizione} did not appear on the accessibility bus")
 
 
 def esegui_passi(cliente, eventi):

@@ -80,8 +80,12 @@ def file_della_build():
             parole = shlex.split(riga)
         except ValueError:
             parole = riga.split()
+        # A custom command names no output with -o; it runs in its own directory's folder of the
+        # build, which tells its side.
+        cartella = parole[1] if len(parole) > 1 and parole[0] == "cd" else None
         uscita = next((parole[i + 1] for i, p in enumerate(parole[:-1])
-                       if p in ("-o", "--output", "qc")), "a command of the build")
+                       if p in ("-o", "--output", "qc")),
+                      cartella + "/" if cartella else "a command of the build")
         for parola in parole:
             for percorso in re.findall(r"(/[^\s:;=\"']+)", parola):
                 if parola == percorso or parola.endswith("=" + percorso):
