@@ -15,13 +15,14 @@ sorvanta_pacchetti_gioco=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-d
 # window manager (openbox), on GNOME Shell on Wayland, Debian's default desktop, with its
 # Xwayland, on KDE Plasma's KWin on Wayland, whose keys a client of its fake input protocol
 # sends (built from the protocol's description with libwayland-client, found by pkg-config), and
-# beside the window managers of Plasma on X11, MATE and Xfce.
+# beside the window managers of Plasma on X11, MATE (marco, which stops at its start without the
+# mouse's settings of mate-settings-daemon-common, which its package does not require) and Xfce.
 sorvanta_pacchetti_test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3
     desktop-file-utils appstream build-essential dpkg-dev fakeroot file lintian
     debhelper devscripts git x11-utils weston qt6-wayland locales faketime
     at-spi2-core dbus-daemon dbus-bin python3-pyatspi orca speech-dispatcher xdotool
     openbox python3-xlib procps gnome-shell xwayland kwin-wayland plasma-wayland-protocols
-    libwayland-dev pkgconf kwin-x11 marco xfwm4)
+    libwayland-dev pkgconf kwin-x11 marco mate-settings-daemon-common xfwm4)
 # What .ci/run needs besides: clang with its sanitizer runtimes, and mmdebstrap for the roots of
 # fresh machines.
 sorvanta_pacchetti_ci=(clang libclang-rt-dev mmdebstrap)
