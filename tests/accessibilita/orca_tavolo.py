@@ -262,6 +262,12 @@ def mancanti(attesi, linee):
     return restano
 
 
+class RevisioneRipartita(Exception):
+    """Orca made a new flat-review context at the window's frame in the middle of a walk, as it
+    does at times on a loaded machine or in a burst of AT-SPI events: it said the window's title
+    where a line or a word of the table was due."""
+
+
 class Partita:
     def __init__(self, programma, cartella, avvio, accensione):
         self.programma = programma
@@ -272,6 +278,11 @@ class Partita:
         self.trascrizione = []
         self.processi = []
         self.orca = None
+        # The window's title, which no line of the table reads: heard in a walk, flat review
+        # started again at the frame.
+        self.titolo = None
+        # How many times flat review started again in the step under way.
+        self.ripartenze = 0
         self.voce = Voce(os.path.join(cartella, "detto.txt"))
         # The speech server's socket, in the session's runtime folder: a socket's path is
         # short, a build folder's may not be.
@@ -451,7 +462,7 @@ class Partita:
                     f"are not the test's own")
         self.avvia([self.programma, SEME], stdout=log, stderr=subprocess.STDOUT)
         self.app = applicazione(TEMPO_AVVIO)
-        titolo = self.finestra()["nome"]
+        titolo = self.titolo = self.finestra()["nome"]
         # The window manager gives the new window the focus: keys go to it from then on.
         self.attendi_attiva()
         if avvio == "dopo":
@@ -548,7 +559,30 @@ class Partita:
         dette = [r for r in dette if not eco(r)]
         if not dette:
             raise SystemExit(f"{nome}: within {TEMPO_VOCE} s Orca said nothing of flat review")
+        if self.titolo and contiene(dette[-1:], [self.titolo]):
+            raise RevisioneRipartita(f"{nome} was answered with the title, {dette[-1]!r}")
         return dette[-1]
+
+    def nuovo_passo(self):
+        """A step of the game begins: flat review has not started again in it yet."""
+        self.ripartenze = 0
+
+    def cammina(self, cammino, di_nuovo=None):
+        """Runs a walk of flat review and gives back what it gives. A walk that finds flat review
+        started again walks again, as a player would (di_nuovo where that is not the same walk),
+        and says so in the log; the second time in one step fails. Flat review that started
+        again is on: walking again needs no key to turn it on."""
+        while True:
+            try:
+                return cammino()
+            except RevisioneRipartita as ripartita:
+                self.ripartenze += 1
+                detto = f"flat review started again ({ripartita})"
+                if self.ripartenze > 1:
+                    raise SystemExit(f"{detto}, the second time in one step") from None
+                print(f"{detto}; walking again")
+                self.trascrizione.append((f"{detto}; walking again", [], None))
+                cammino = di_nuovo or cammino
 
     def revisione(self, accesa):
         """Flat review on or off with its key, waiting for Orca to say so, and on entering also
@@ -571,18 +605,9 @@ class Partita:
         first, then line by line down to the last again, and off. Every named place a fresh
         client finds shown must be in the lines read."""
         attesi = luoghi(self.righe())
+        self.nuovo_passo()
         self.revisione(True)
-        # The last line, as a person makes sure of it: asked again until Orca says the same
-        # twice, so that news that Orca, on a loaded machine, says late is not taken for it.
-        ultima = self.passa("Insert+KP_Page_Up")
-        for _ in range(4):
-            di_nuovo = self.passa("Insert+KP_Page_Up")
-            if di_nuovo == ultima:
-                break
-            ultima = di_nuovo
-        linee = [self.passa("Insert+KP_Home")]
-        while linee[-1] != ultima and len(linee) < 80:
-            linee.append(self.passa("KP_Page_Up"))
+        ultima, linee = self.cammina(self.scorri)
         self.revisione(False)
         self.verifica(linee[-1] == ultima,
                       f"flat review {dove} never reached its last line {ultima!r}: {linee}")
@@ -595,6 +620,21 @@ class Partita:
             f"flat review {dove} does not read {restano}; it reads {linee}; "
             f"a fresh client finds {attesi}",
         )
+
+    def scorri(self):
+        """Flat review's last line, then every line from the first down to it."""
+        # The last line, as a person makes sure of it: asked again until Orca says the same
+        # twice, so that news that Orca, on a loaded machine, says late is not taken for it.
+        ultima = self.passa("Insert+KP_Page_Up")
+        for _ in range(4):
+            di_nuovo = self.passa("Insert+KP_Page_Up")
+            if di_nuovo == ultima:
+                break
+            ultima = di_nuovo
+        linee = [self.passa("Insert+KP_Home")]
+        while linee[-1] != ultima and len(linee) < 80:
+            linee.append(self.passa("KP_Page_Up"))
+        return ultima, linee
 
     def gioca(self):
         righe = self.righe()
