@@ -3,8 +3,9 @@
 a keyboard whose keys move a flat review over lines of words and a voice that hears what it
 says. Where the stand-in makes a new context at the window's frame in the middle of a walk, as
 Orca does at times on a loaded machine, saying the window's title where a line or a word was
-due, the walk walks again and says so; twice in one step, the step fails. Needs no display and
-no bus.
+due, the walk walks again and says so; twice in one step, the step fails. And the game's news
+that Orca cut short, stopping at the late mouse press of its own click: taken from what the game
+sent only where Orca said their start. Needs no display and no bus.
 """
 
 import io
@@ -191,6 +192,52 @@ class Cammini(unittest.TestCase):
         orca = gioco.tastiera
         self.assertEqual(LINEE[orca.linea].split()[orca.parola - 2 : orca.parola + 1],
                          ["Re", "di", "Coppe"])
+
+
+RACCOLTA = ("computer raccoglie la 'mano': 4 carte, 4 punti. computer pesca Carta del computer. "
+            "giocatore pesca Asse di Denari. MAZZO - 30 carte")
+
+
+def pescata(dette):
+    return "giocatore pesca Asse di Denari" in " ".join(dette)
+
+
+# What Orca said after the click, what the game sent, and whether the step is answered.
+TAGLI = [
+    ("cut after two sentences",
+     ["slash ", "notification computer raccoglie la 'mano': 4 carte, 4 punti.",
+      " computer pesca Carta del computer."], [RACCOLTA], True),
+    ("cut after the first words",
+     ["slash ", "notification computer raccoglie"], [RACCOLTA], True),
+    ("nothing of the news said", ["slash "], [RACCOLTA], False),
+    ("other words than the game's",
+     ["slash ", "notification giocatore raccoglie la 'mano': 4 carte, 4 punti."], [RACCOLTA],
+     False),
+    ("the game sent no draw",
+     ["slash ", "notification computer raccoglie la 'mano': 4 carte, 4 punti."],
+     ["computer raccoglie la 'mano': 4 carte, 4 punti. MAZZO - 30 carte"], False),
+    ("the game sent nothing",
+     ["slash ", "notification computer raccoglie la 'mano': 4 carte, 4 punti."], [], False),
+]
+
+
+class Tagliate(unittest.TestCase):
+    def test_tagli(self):
+        for nome, dette, inviate, atteso in TAGLI:
+            with self.subTest(nome):
+                gioco = partita()
+                gioco.annunci = VoceScritta()
+                gioco.annunci.dette = list(inviate)
+                with redirect_stdout(io.StringIO()) as detto:
+                    preso, parole = gioco.tagliate(pescata, dette, "the collection")
+                self.assertEqual(preso, atteso)
+                if atteso:
+                    self.assertTrue(pescata(parole))
+                    self.assertIn("Orca cut its own words short", detto.getvalue())
+                    self.assertEqual(len(gioco.trascrizione), 1)
+                else:
+                    self.assertEqual(parole, dette)
+                    self.assertFalse(gioco.trascrizione)
 
 
 if __name__ == "__main__":

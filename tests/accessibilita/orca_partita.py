@@ -132,14 +132,18 @@ class PartitaIntera(Partita):
         goes off again."""
         self.vai_alla_parola(linea, nome)
         self.voce.nuove()
+        self.annunci.nuove()
         inizio = time.monotonic()
         self.tastiera.premi("KP_Divide")
         detto, dette = self.voce.attendi(attesi, TEMPO_VOCE)
         tempo = time.monotonic() - inizio
         if detto and not fine(dette):
             dette += self.voce.quiete(calma=0.3)
+        udite = dette
+        if not detto:
+            detto, dette = self.tagliate(attesi, dette, descrizione)
         self.revisione(False)
-        self.trascrizione.append((descrizione, dette, tempo))
+        self.trascrizione.append((descrizione, udite, tempo))
         self.verifica(detto, f"{descrizione}: within {TEMPO_VOCE} s Orca said only {dette}")
         return dette
 

@@ -19,8 +19,11 @@ it and the cards drawn, and of F2 the new trump card and hand. In the middle of 
 the refill and in the taken-cards view Orca's flat review, driven by its own keys, must read
 every named place that a fresh AT-SPI client finds shown.
 
-FOLDER keeps what Orca said (detto.txt), line by line, and the transcript of the trick
-(trascrizione.txt). With SORVANTA_ORCA_DEBUG set, Orca's own debug log too (orca.debug).
+FOLDER keeps what Orca said (detto.txt), line by line, the game's news as AT-SPI carried them to
+Orca (annunci.txt, from annunci_atspi.py), and the transcript of the trick (trascrizione.txt).
+Orca stops speaking at a mouse press, also the late one of a click: news that Orca cut short so,
+having said their start, count as said where what the game sent holds what was expected, and the
+transcript says so. With SORVANTA_ORCA_DEBUG set, Orca's own debug log too (orca.debug).
 
 Where no process namespace can be made for Orca and another Orca of this user runs, Orca would
 refuse to start: the test is skipped (exit status 77), naming each other Orca with its parent,
@@ -284,6 +287,8 @@ class Partita:
         # How many times flat review started again in the step under way.
         self.ripartenze = 0
         self.voce = Voce(os.path.join(cartella, "detto.txt"))
+        # The game's news as AT-SPI carries them (annunci_atspi.py), what Orca was given to say.
+        self.annunci = Voce(os.path.join(cartella, "annunci.txt"))
         # The speech server's socket, in the session's runtime folder: a socket's path is
         # short, a build folder's may not be.
         self.presa = os.path.join(os.environ.get("XDG_RUNTIME_DIR", cartella), "speechd.sock")
@@ -462,6 +467,7 @@ class Partita:
                     f"are not the test's own")
         self.avvia([self.programma, SEME], stdout=log, stderr=subprocess.STDOUT)
         self.app = applicazione(TEMPO_AVVIO)
+        self.ascolta_annunci(log)
         titolo = self.titolo = self.finestra()["nome"]
         # The window manager gives the new window the focus: keys go to it from then on.
         self.attendi_attiva()
@@ -475,6 +481,42 @@ class Partita:
             raise SystemExit(f"Orca did not say the window's title {titolo!r}: it said {dette}")
         print(f"Orca started {avvio} the game ({accensione}) said: {dette}")
         self.voce.quiete()
+
+    def ascolta_annunci(self, log):
+        """The listener that keeps the game's news, listening before the first play."""
+        qui = os.path.dirname(os.path.abspath(__file__))
+        ascolto = self.avvia([sys.executable, os.path.join(qui, "annunci_atspi.py"),
+                              self.annunci.file], stdout=log, stderr=subprocess.STDOUT)
+        fine = time.monotonic() + TEMPO_AVVIO
+        while not os.path.exists(self.annunci.file):
+            if ascolto.poll() is not None or time.monotonic() > fine:
+                raise SystemExit(f"the listener of the game's news did not start (status "
+                                 f"{ascolto.poll()})")
+            time.sleep(0.05)
+
+    def tagliate(self, condizione, dette, descrizione):
+        """Orca stops speaking at a press of the mouse, also one it made itself: on a loaded
+        machine the press of Orca's own click reaches it through at-spi's registry after the
+        game's news of that click, which Orca then cuts short. Where what Orca said of the
+        news is their start, and the news the game sent for the step hold the condition, the
+        step has been answered: it is said in the log and the transcript, and the words are
+        those the game sent, as a player hears them again. Whether it is so, and the words."""
+        inviate = self.annunci.nuove()
+        notifiche = [i for i, r in enumerate(dette) if r.startswith("notification ")]
+        if not notifiche:
+            return False, dette
+        prima = notifiche[0]
+        udite = parole(" ".join(dette[prima:]))[1:]
+        for annuncio in inviate:
+            scritte = parole(annuncio)
+            if (udite and len(udite) < len(scritte) and scritte[: len(udite)] == udite
+                    and condizione(dette[:prima] + ["notification " + annuncio])):
+                detto = (f"{descrizione}: Orca cut its own words short after {udite!r}; "
+                         f"the game sent {annuncio!r}")
+                print(detto)
+                self.trascrizione.append((detto, [], None))
+                return True, dette[:prima] + ["notification " + annuncio]
+        return False, dette
 
     def attendi_attiva(self):
         fine = time.monotonic() + TEMPO_AVVIO
@@ -536,10 +578,13 @@ class Partita:
         """Acts, then waits for Orca to say every expected name within the time allowed. What
         came before has been said: every step ends waiting for its own last words."""
         self.voce.nuove()
+        self.annunci.nuove()
         inizio = time.monotonic()
         azione()
         detto, dette = self.voce.attendi(lambda d: contiene(d, attesi()), TEMPO_VOCE)
         tempo = time.monotonic() - inizio
+        if not detto:
+            detto, _ = self.tagliate(lambda d: contiene(d, attesi()), dette, descrizione)
         self.trascrizione.append((descrizione, dette, tempo))
         self.verifica(
             detto,
