@@ -12,7 +12,7 @@ misura=$radice/bench/misura_avvio.sh
 
 echo "With an accessibility bus:"
 # The launcher's and the buses' own messages are not the measure's.
-"$radice/tests/accessibilita/con_bus_accessibile.sh" "$misura" "$cartella" "$volte" 2>/dev/null
+"$radice/tests/accessibilita/con_desktop.sh" openbox "$misura" "$cartella" "$volte" 2>/dev/null
 
 echo "With no accessibility bus:"
 # Qt's runtime folder, which a session would give, so that Qt warns of nothing.

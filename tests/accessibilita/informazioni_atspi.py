@@ -11,7 +11,7 @@ nothing of the table. OK, pressed through AT-SPI, closes the box; once nothing b
 a real click on a card plays it and F2 deals, so that the clicks and keys refused before did reach
 the window.
 
-Needs an accessibility bus and a display, as con_bus_accessibile.sh provides.
+Needs an accessibility bus and a display, as con_desktop.sh provides.
 """
 
 import subprocess

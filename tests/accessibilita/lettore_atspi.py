@@ -12,7 +12,7 @@ must be the cards shown.
 Run as `lettore_atspi.py --albero`, it is that fresh client: it prints the window's tree as JSON
 and exits.
 
-Needs an accessibility bus and a display, as con_bus_accessibile.sh provides.
+Needs an accessibility bus and a display, as con_desktop.sh provides.
 """
 
 import json

@@ -21,7 +21,7 @@ altra=$!
 trap 'kill "$altra" 2>/dev/null || true; wait "$altra" 2>/dev/null || true' EXIT
 
 stato=0
-PATH=$cartella/bin:$PATH ./con_bus_accessibile.sh /usr/bin/python3 orca_tavolo.py "$programma" \
+PATH=$cartella/bin:$PATH ./con_desktop.sh openbox /usr/bin/python3 orca_tavolo.py "$programma" \
     "$cartella/orca" dopo sola >"$cartella/uscita.txt" 2>&1 || stato=$?
 cat "$cartella/uscita.txt"
 errori=0

@@ -2,7 +2,7 @@
 """The table as a blind player meets it: with Orca, the screen reader of Debian's desktops.
 
 Run as `orca_tavolo.py WINDOW_PROGRAM FOLDER AVVIO ACCENSIONE`, on a display with a window
-manager, a session bus and an accessibility bus (con_bus_accessibile.sh), it starts
+manager, a session bus and an accessibility bus (con_desktop.sh openbox), it starts
 speech-dispatcher with an output module that writes each text it is given to speak to a file
 instead of a sound card, Orca speaking through it, and the window program on a seeded game, all
 with their home and own settings in FOLDER, which it empties first, and the desktop's settings
@@ -48,7 +48,7 @@ from gi.repository import Atspi  # noqa: E402,F401
 import processi  # noqa: E402
 import pyatspi  # noqa: E402
 from namespace_orca import namespace  # noqa: E402
-from tastiera_x import Tastiera  # noqa: E402
+import tastiere  # noqa: E402
 from tavolo_atspi import CARTA, SEME, applicazione  # noqa: E402
 
 # Orca must have spoken a change within this time: a bound for a loaded machine, not a measure
@@ -305,7 +305,7 @@ class Partita:
         ambiente.update(
             {
                 # Orca's own settings, here; the desktop's (GSettings, where the screen-reader
-                # switch is kept) stay those of the session, con_bus_accessibile.sh's own, so
+                # switch is kept) stay those of the session, con_desktop.sh's own, so
                 # that Orca reads the switch where the bus's launcher and dconf-service write it.
                 "HOME": casa,
                 "XDG_DATA_HOME": os.path.join(casa, ".local", "share"),
@@ -775,8 +775,8 @@ class Partita:
         self.passo(lambda: self.tastiera.premi("F2"), "F2 deals a new game", nuova_mano)
 
     def nuova_tastiera(self):
-        """The keyboard the steps press keys on: the X server's."""
-        return Tastiera()
+        """The keyboard the steps press keys on: the desktop's."""
+        return tastiere.tastiera()
 
     def esegui(self):
         self.tastiera = self.nuova_tastiera()

@@ -1,11 +1,12 @@
 #!/usr/bin/python3
-"""The table with Orca on GNOME on Wayland, the desktop Debian installs by default.
+"""The table with Orca on a desktop, played through Orca's keys alone.
 
-Run as `orca_gnome.py WINDOW_PROGRAM FOLDER PIATTAFORMA GIOCO` in a headless GNOME Shell
-(con_gnome_shell.sh), with the window program as a Wayland client (PIATTAFORMA "wayland") or as
-an X11 client of the shell's Xwayland ("xwayland"). speech-dispatcher and Orca start as
-orca_tavolo.py starts them, Orca turned on by the desktop's switch after the game. Keys go by
-evdev code through GNOME's remote desktop, each held about 0.1 s (tastiera_gnome).
+Run as `orca_desktop.py WINDOW_PROGRAM FOLDER PIATTAFORMA GIOCO` on a desktop of
+con_desktop.sh's, with the window program as a Wayland client of its compositor (PIATTAFORMA
+"wayland") or as an X11 client ("xcb": of the compositor's Xwayland, or of the X server of an X11
+desktop). speech-dispatcher and Orca start as orca_tavolo.py starts them, Orca turned on by the
+desktop's switch after the game. Keys go as the desktop takes a keyboard's (tastiere), each held
+about 0.1 s.
 
 Orca must say the window's title; its flat review must read every named place a fresh AT-SPI
 client finds shown. GIOCO "mano": with flat review, as orca_partita.py plays, Orca's left click
@@ -13,20 +14,20 @@ client finds shown. GIOCO "mano": with flat review, as orca_partita.py plays, Or
 within TEMPO_VOCE, and the trick's taker with the second card; then F2 deals a new game, whose
 trump card and hand Orca must say. GIOCO "partita": F2 first, then the whole new game through
 Orca's keys alone, as orca_partita.py plays it on X11, to the result. Orca's click at the
-place's centre reaches no window here (a Wayland window knows no place on the screen, and the
-accessibility registry, started before the shell, no X display), so Orca falls back to the
-place's press action.
+place's centre reaches no window on a compositor (a Wayland window knows no place on the screen,
+and the accessibility registry, started before the compositor, no X display), so Orca falls back
+to the place's press action.
 
 And Orca must name no key of the keypad by the key of the cursor block that shares it ("page up"
 for KP_9, "home" for KP_7, ...): Orca names those keys only when it is told of a keypad key
 without its keypad meaning, as a toolkit that lost it tells. The signs of KP_Subtract and
 KP_Divide are Orca's echo of punctuation keys, said on X11 too, and are allowed: "dash" and
 "slash" by Orca 43, "-" and "/" by Orca 51; Orca 48 says none, and "insert" for its modifier.
-From GNOME 48 Orca takes its keys from Mutter, not from the toolkit, so there the check holds
-whatever the toolkit tells.
+From GNOME 48 and KWin 6.3 Orca takes its keys from the compositor, not from the toolkit, so
+there the check holds whatever the toolkit tells.
 
 FOLDER keeps what Orca said (detto.txt), the steps (trascrizione.txt), every key pressed with
-what Orca said after it (tasti.txt) and the shell's log (gnome-shell.log).
+what Orca said after it (tasti.txt) and the desktop's log (SORVANTA_DESKTOP_REGISTRO's name).
 """
 
 import os
@@ -36,9 +37,9 @@ import sys
 
 import orca_tavolo
 from orca_partita import COMPUTER, GIOCATORE, PartitaIntera, unite
-from tastiera_gnome import Tastiera
+import tastiere
 
-PIATTAFORME = {"wayland": "wayland", "xwayland": "xcb"}
+PIATTAFORME = ("wayland", "xcb")
 # What Orca says of the cursor keys that share the keypad's digits with NumLock off, by its own
 # names of them (keynames.py): said of a keypad key only when it reached Orca without its keypad
 # meaning. Insert, Orca's modifier, is the key of the cursor block itself.
@@ -47,23 +48,24 @@ CARTE = re.compile(r"\b(?:Asse|Due|Tre|Quattro|Cinque|Sei|Sette|Fante|Cavallo|Re
                    r"(?:Spadi|Coppe|Denari|Bastoni)\b")
 
 
-class TastieraRegistrata(Tastiera):
-    """GNOME's keyboard, noting each key the steps press with the number of lines Orca had said
-    before it; the key that makes the keyboard is not one of theirs."""
+class TastieraRegistrata:
+    """The desktop's keyboard, noting each key the steps press with the number of lines Orca had
+    said before it."""
 
     def __init__(self, voce):
         self.voce = voce
-        self.premuti = None
-        super().__init__()
+        self.tastiera = tastiere.tastiera()
         self.premuti = []
 
     def premi(self, combinazione):
-        if self.premuti is not None:
-            self.premuti.append((combinazione, len(self.voce.righe())))
-        super().premi(combinazione)
+        self.premuti.append((combinazione, len(self.voce.righe())))
+        self.tastiera.premi(combinazione)
+
+    def chiudi(self):
+        self.tastiera.chiudi()
 
 
-class PartitaGnome(PartitaIntera):
+class PartitaDesktop(PartitaIntera):
     def __init__(self, programma, cartella, piattaforma, gioco):
         super().__init__(programma, cartella, "dopo", "interruttore")
         self.piattaforma = piattaforma
@@ -71,7 +73,7 @@ class PartitaGnome(PartitaIntera):
 
     def ambiente(self):
         ambiente = super().ambiente()
-        ambiente["QT_QPA_PLATFORM"] = PIATTAFORME[self.piattaforma]
+        ambiente["QT_QPA_PLATFORM"] = self.piattaforma
         return ambiente
 
     def nuova_tastiera(self):
@@ -135,9 +137,9 @@ class PartitaGnome(PartitaIntera):
         try:
             return super().esegui()
         finally:
-            registro = os.environ.get("SORVANTA_GNOME_REGISTRO")
+            registro = os.environ.get("SORVANTA_DESKTOP_REGISTRO")
             if registro and os.path.exists(registro) and os.path.isdir(self.cartella):
-                shutil.copy(registro, os.path.join(self.cartella, "gnome-shell.log"))
+                shutil.copy(registro, os.path.join(self.cartella, os.path.basename(registro)))
 
 
 GIOCHI = ("mano", "partita")
@@ -147,7 +149,7 @@ def main():
     if len(sys.argv) != 5 or sys.argv[3] not in PIATTAFORME or sys.argv[4] not in GIOCHI:
         print(__doc__, file=sys.stderr)
         return 2
-    return PartitaGnome(sys.argv[1], os.path.abspath(sys.argv[2]), *sys.argv[3:]).esegui()
+    return PartitaDesktop(sys.argv[1], os.path.abspath(sys.argv[2]), *sys.argv[3:]).esegui()
 
 
 if __name__ == "__main__":
