@@ -105,10 +105,7 @@ class PartitaDesktop(PartitaIntera):
                             lambda d, c=carta: orca_tavolo.contiene(d, ["giocatore gioca " + c]))
             elif COMPUTER in testo[-1]:
                 indice = max(i for i, t in enumerate(testo) if t == "computer")
-                for _ in range(len(linee) - 1 - indice):
-                    detta = self.passa("KP_7")
-                if detta != linee[indice]:
-                    raise SystemExit(f"flat review went to {detta!r}, not to {linee[indice]!r}")
+                detta = self.alla_linea(indice)
                 self.clicca(detta, "computer", "KP_Divide makes the computer play",
                             lambda d: orca_tavolo.contiene(d, ["computer gioca"]))
             else:
