@@ -501,21 +501,20 @@ class Partita:
         news is their start, and the news the game sent for the step hold the condition, the
         step has been answered: it is said in the log and the transcript, and the words are
         those the game sent, as a player hears them again. Whether it is so, and the words."""
-        inviate = self.annunci.nuove()
-        notifiche = [i for i, r in enumerate(dette) if r.startswith("notification ")]
-        if not notifiche:
-            return False, dette
-        prima = notifiche[0]
-        udite = parole(" ".join(dette[prima:]))[1:]
-        for annuncio in inviate:
+        for annuncio in self.annunci.nuove():
             scritte = parole(annuncio)
-            if (udite and len(udite) < len(scritte) and scritte[: len(udite)] == udite
-                    and condizione(dette[:prima] + ["notification " + annuncio])):
-                detto = (f"{descrizione}: Orca cut its own words short after {udite!r}; "
-                         f"the game sent {annuncio!r}")
-                print(detto)
-                self.trascrizione.append((detto, [], None))
-                return True, dette[:prima] + ["notification " + annuncio]
+            for prima in range(len(dette)):
+                # Orca 43 says the notification's role before its name.
+                udite = parole(" ".join(dette[prima:]))
+                if udite[:1] == ["notification"]:
+                    udite = udite[1:]
+                if (udite and len(udite) < len(scritte) and scritte[: len(udite)] == udite
+                        and condizione(dette[:prima] + [annuncio])):
+                    detto = (f"{descrizione}: Orca cut its own words short after {udite!r}; "
+                             f"the game sent {annuncio!r}")
+                    print(detto)
+                    self.trascrizione.append((detto, [], None))
+                    return True, dette[:prima] + [annuncio]
         return False, dette
 
     def attendi_attiva(self):
