@@ -24,6 +24,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
 import pyatspi  # noqa: E402
+from Xlib import X, display  # noqa: E402
 from tavolo_atspi import CARTA, SEME, XK_F2, applicazione, esegui_passi  # noqa: E402
 
 RISPOSTA = 0.5  # seconds within which a press must be answered
@@ -86,6 +87,7 @@ def click(punto):
 class Prova:
     def __init__(self, programma):
         self.finestra = subprocess.Popen([programma, SEME])
+        self.schermo = display.Display()
         self.errori = []
         self.attivati = []
         self.passi = self.prova()
@@ -148,6 +150,21 @@ class Prova:
 
         visita(self.tavolo())
         return trovati
+
+    def sullo_schermo(self, oggetto):
+        """Whether the X server shows a popup window just where the object lies. Qt tells a
+        menu shown before the server has mapped its window, and a click that reaches the
+        server before the window is mapped is not taken for a click outside the menu: a
+        person clicks outside a menu once it is on the screen."""
+        e = oggetto.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        for finestra in self.schermo.screen().root.query_tree().children:
+            attributi = finestra.get_attributes()
+            if attributi.map_state != X.IsViewable or not attributi.override_redirect:
+                continue
+            g = finestra.get_geometry()
+            if (g.x, g.y, g.width, g.height) == (e.x, e.y, e.width, e.height):
+                return True
+        return False
 
     def box(self):
         return [f for f in figli(self.app) if f.getRole() == pyatspi.ROLE_ALERT and mostrato(f)]
@@ -232,7 +249,7 @@ class Prova:
             titolo = self.voce(menu)
             click(centro(titolo))
             tendina = titolo.getChildAtIndex(0)
-            yield from self.attendi(lambda: mostrato(tendina))
+            yield from self.attendi(lambda: mostrato(tendina) and self.sullo_schermo(tendina))
             if not self.verifica(self.esito, f"the menu {menu} did not open"):
                 return
             # The first click closes the menu.

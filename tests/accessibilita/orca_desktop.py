@@ -154,10 +154,7 @@ class PartitaDesktop(PartitaIntera):
                             lambda d, c=carta: detto(d, "giocatore gioca " + c))
             elif COMPUTER in testo[-1]:
                 indice = max(i for i, t in enumerate(testo) if t == "computer")
-                for _ in range(len(linee) - 1 - indice):
-                    detta = self.passa("KP_7")
-                if detta != linee[indice]:
-                    raise SystemExit(f"flat review went to {detta!r}, not to {linee[indice]!r}")
+                detta = self.alla_linea(indice)
                 self.clicca(detta, "computer", "KP_Divide makes the computer play",
                             lambda d: detto(d, "computer gioca"))
             else:

@@ -50,9 +50,15 @@ def unite(dette):
 
 class PartitaIntera(Partita):
     def fino_all_invito(self):
-        """Flat review on, and the lines of the window heard from the first down to the line
-        that asks for the next click; flat review is left on that line."""
+        """A new step: flat review on, and the lines of the window heard from the first down to
+        the line that asks for the next click; flat review is left on that line."""
+        self.nuovo_passo()
         self.revisione(True)
+        self.udite = self.cammina(self.scendi)
+        return self.udite
+
+    def scendi(self):
+        """From the first line down to the prompt's."""
         linee = [self.passa("Insert+KP_7")]
         while not any(i in " ".join(parole(linee[-1])) for i in INVITI):
             if len(linee) > 40:
@@ -60,21 +66,57 @@ class PartitaIntera(Partita):
             linee.append(self.passa("KP_9"))
         return linee
 
+    def sali(self, indice):
+        """From the prompt's line up to the line of the step's walk with that index, the short
+        way (KP_7); the line heard."""
+        detta = self.udite[-1]
+        for _ in range(len(self.udite) - 1 - indice):
+            detta = self.passa("KP_7")
+        if detta != self.udite[indice]:
+            raise SystemExit(f"flat review went to {detta!r}, not to {self.udite[indice]!r}")
+        return detta
+
+    def di_nuovo(self, indice):
+        """The step's walk again, from the first line down to the prompt and up to the line of
+        that index: the lines must read as they did."""
+        linee = self.scendi()
+        if linee != self.udite:
+            raise SystemExit(f"walked again, flat review reads {linee}, not {self.udite}")
+        return self.sali(indice)
+
+    def alla_linea(self, indice):
+        """Flat review from the prompt's line to the line of that index; the line heard."""
+        return self.cammina(lambda: self.sali(indice), lambda: self.di_nuovo(indice))
+
     def linee(self):
         """Flat review on, and every line of the window heard from the first to the last;
         flat review goes off again."""
+        self.nuovo_passo()
         self.revisione(True)
-        ultima = self.passa("Insert+KP_9")
-        linee = [self.passa("Insert+KP_7")]
-        while linee[-1] != ultima and len(linee) < 80:
-            linee.append(self.passa("KP_9"))
+        ultima, linee = self.cammina(self.tutte)
         self.revisione(False)
         if linee[-1] != ultima:
             raise SystemExit(f"flat review never reached its last line {ultima!r}: {linee}")
         return linee
 
+    def tutte(self):
+        """The last line, then the lines from the first down to it."""
+        ultima = self.passa("Insert+KP_9")
+        linee = [self.passa("Insert+KP_7")]
+        while linee[-1] != ultima and len(linee) < 80:
+            linee.append(self.passa("KP_9"))
+        return ultima, linee
+
     def vai_alla_parola(self, linea, nome):
-        """Word by word along the line until the words heard end with the name."""
+        """Word by word along the line, one of the step's walk, until the words heard end with
+        the name."""
+        # Walked again, to the last line that reads so: the prompt's, or the nearest above it.
+        indice = max(i for i, udita in enumerate(self.udite) if udita == linea)
+        self.cammina(lambda: self.lungo(linea, nome),
+                     lambda: (self.di_nuovo(indice), self.lungo(linea, nome)))
+
+    def lungo(self, linea, nome):
+        """From the line's first word on, until the words heard end with the name."""
         cercate = parole(nome)
         udite = parole(self.passa("KP_5"))
         for _ in range(len(parole(linea)) + 2):
@@ -90,14 +132,18 @@ class PartitaIntera(Partita):
         goes off again."""
         self.vai_alla_parola(linea, nome)
         self.voce.nuove()
+        self.annunci.nuove()
         inizio = time.monotonic()
         self.tastiera.premi("KP_Divide")
         detto, dette = self.voce.attendi(attesi, TEMPO_VOCE)
         tempo = time.monotonic() - inizio
         if detto and not fine(dette):
             dette += self.voce.quiete(calma=0.3)
+        udite = dette
+        if not detto:
+            detto, dette = self.tagliate(attesi, dette, descrizione)
         self.revisione(False)
-        self.trascrizione.append((descrizione, dette, tempo))
+        self.trascrizione.append((descrizione, udite, tempo))
         self.verifica(detto, f"{descrizione}: within {TEMPO_VOCE} s Orca said only {dette}")
         return dette
 
@@ -138,20 +184,14 @@ class PartitaIntera(Partita):
                 # The label is the nearest line above its prompt that reads only "computer"
                 # (Orca 51 reads the computer's group between them).
                 indice = max(i for i, t in enumerate(testo) if t == "computer")
-                for _ in range(len(linee) - 1 - indice):
-                    detta = self.passa("KP_7")
-                if detta != linee[indice]:
-                    raise SystemExit(f"flat review went to {detta!r}, not to {linee[indice]!r}")
+                detta = self.alla_linea(indice)
                 dette = self.clicca(detta, "computer", f"trick {prese + 1}: the computer plays",
                                     lambda d: con_presa(d, "computer gioca"))
                 giocate += 1
             else:
                 # The stock is a line above the prompt.
                 indice = max(i for i, t in enumerate(testo) if "MAZZO" in t.split())
-                for _ in range(len(linee) - 1 - indice):
-                    detta = self.passa("KP_7")
-                if detta != linee[indice]:
-                    raise SystemExit(f"flat review went to {detta!r}, not to {linee[indice]!r}")
+                self.alla_linea(indice)
                 lato = risultati[-1] if risultati else "?"
 
                 # Who collected the trick must be said, after the last refill too, and, while

@@ -23,8 +23,11 @@ it and the cards drawn, and of F2 the new trump card and hand. In the middle of 
 the refill and in the taken-cards view Orca's flat review, driven by its own keys, must read
 every named place that a fresh AT-SPI client finds shown.
 
-FOLDER keeps what Orca said (detto.txt), line by line, and the transcript of the trick
-(trascrizione.txt). With SORVANTA_ORCA_DEBUG set, Orca's own debug log too (orca.debug).
+FOLDER keeps what Orca said (detto.txt), line by line, the game's news as AT-SPI carried them to
+Orca (annunci.txt, from annunci_atspi.py), and the transcript of the trick (trascrizione.txt).
+Orca stops speaking at a mouse press, also the late one of a click: news that Orca cut short so,
+having said their start, count as said where what the game sent holds what was expected, and the
+transcript says so. With SORVANTA_ORCA_DEBUG set, Orca's own debug log too (orca.debug).
 
 Where no process namespace can be made for Orca and another Orca of this user runs, Orca would
 refuse to start: the test is skipped (exit status 77), naming each other Orca with its parent,
@@ -344,6 +347,12 @@ def mancanti(attesi, linee):
     return restano
 
 
+class RevisioneRipartita(Exception):
+    """Orca made a new flat-review context at the window's frame in the middle of a walk, as it
+    does at times on a loaded machine or in a burst of AT-SPI events: it said the window's title
+    where a line or a word of the table was due."""
+
+
 class Partita:
     def __init__(self, programma, cartella, avvio, accensione):
         self.programma = programma
@@ -359,7 +368,14 @@ class Partita:
         self.orca = None
         # The Qt platform the game must have taken, where the driver knows it.
         self.piattaforma_attesa = None
+        # The window's title, which no line of the table reads: heard in a walk, flat review
+        # started again at the frame.
+        self.titolo = None
+        # How many times flat review started again in the step under way.
+        self.ripartenze = 0
         self.voce = Voce(os.path.join(cartella, "detto.txt"))
+        # The game's news as AT-SPI carries them (annunci_atspi.py), what Orca was given to say.
+        self.annunci = Voce(os.path.join(cartella, "annunci.txt"))
         # The speech server's socket, in the session's runtime folder: a socket's path is
         # short, a build folder's may not be.
         self.presa = os.path.join(os.environ.get("XDG_RUNTIME_DIR", cartella), "speechd.sock")
@@ -552,7 +568,8 @@ class Partita:
                     f"({', '.join(accesi)} true on org.a11y.Status): the desktop's settings "
                     f"are not the test's own")
         self.avvia_gioco(log)
-        titolo = self.finestra()["nome"]
+        self.ascolta_annunci(log)
+        titolo = self.titolo = self.finestra()["nome"]
         # The window manager gives the new window the focus: keys go to it from then on.
         self.attendi_attiva()
         if avvio == "dopo":
@@ -609,6 +626,41 @@ class Partita:
                 if finestra is not None and finestra.getState().contains(pyatspi.STATE_ACTIVE):
                     altre.append(f"{app.name}'s {finestra.getRoleName()} {finestra.name!r}")
         return altre
+
+    def ascolta_annunci(self, log):
+        """The listener that keeps the game's news, listening before the first play."""
+        qui = os.path.dirname(os.path.abspath(__file__))
+        ascolto = self.avvia([sys.executable, os.path.join(qui, "annunci_atspi.py"),
+                              self.annunci.file], stdout=log, stderr=subprocess.STDOUT)
+        fine = time.monotonic() + TEMPO_AVVIO
+        while not os.path.exists(self.annunci.file):
+            if ascolto.poll() is not None or time.monotonic() > fine:
+                raise SystemExit(f"the listener of the game's news did not start (status "
+                                 f"{ascolto.poll()})")
+            time.sleep(0.05)
+
+    def tagliate(self, condizione, dette, descrizione):
+        """Orca stops speaking at a press of the mouse, also one it made itself: on a loaded
+        machine the press of Orca's own click reaches it through at-spi's registry after the
+        game's news of that click, which Orca then cuts short. Where what Orca said of the
+        news is their start, and the news the game sent for the step hold the condition, the
+        step has been answered: it is said in the log and the transcript, and the words are
+        those the game sent, as a player hears them again. Whether it is so, and the words."""
+        for annuncio in self.annunci.nuove():
+            scritte = parole(annuncio)
+            for prima in range(len(dette)):
+                # Orca 43 says the notification's role before its name.
+                udite = parole(" ".join(dette[prima:]))
+                if udite[:1] == ["notification"]:
+                    udite = udite[1:]
+                if (udite and len(udite) < len(scritte) and scritte[: len(udite)] == udite
+                        and condizione(dette[:prima] + [annuncio])):
+                    detto = (f"{descrizione}: Orca cut its own words short after {udite!r}; "
+                             f"the game sent {annuncio!r}")
+                    print(detto)
+                    self.trascrizione.append((detto, [], None))
+                    return True, dette[:prima] + [annuncio]
+        return False, dette
 
     def attendi_attiva(self):
         fine = time.monotonic() + TEMPO_AVVIO
@@ -708,10 +760,13 @@ class Partita:
         """Acts, then waits for Orca to say every expected name within the time allowed. What
         came before has been said: every step ends waiting for its own last words."""
         self.voce.nuove()
+        self.annunci.nuove()
         inizio = time.monotonic()
         azione()
         detto, dette = self.voce.attendi(lambda d: contiene(d, attesi()), TEMPO_VOCE)
         tempo = time.monotonic() - inizio
+        if not detto:
+            detto, _ = self.tagliate(lambda d: contiene(d, attesi()), dette, descrizione)
         self.trascrizione.append((descrizione, dette, tempo))
         self.verifica(
             detto,
@@ -731,7 +786,30 @@ class Partita:
         dette = [r for r in dette if not eco(r)]
         if not dette:
             raise SystemExit(f"{nome}: within {TEMPO_VOCE} s Orca said nothing of flat review")
+        if self.titolo and contiene(dette[-1:], [self.titolo]):
+            raise RevisioneRipartita(f"{nome} was answered with the title, {dette[-1]!r}")
         return dette[-1]
+
+    def nuovo_passo(self):
+        """A step of the game begins: flat review has not started again in it yet."""
+        self.ripartenze = 0
+
+    def cammina(self, cammino, di_nuovo=None):
+        """Runs a walk of flat review and gives back what it gives. A walk that finds flat review
+        started again walks again, as a player would (di_nuovo where that is not the same walk),
+        and says so in the log; the second time in one step fails. Flat review that started
+        again is on: walking again needs no key to turn it on."""
+        while True:
+            try:
+                return cammino()
+            except RevisioneRipartita as ripartita:
+                self.ripartenze += 1
+                detto = f"flat review started again ({ripartita})"
+                if self.ripartenze > 1:
+                    raise SystemExit(f"{detto}, the second time in one step") from None
+                print(f"{detto}; walking again")
+                self.trascrizione.append((f"{detto}; walking again", [], None))
+                cammino = di_nuovo or cammino
 
     def revisione(self, accesa):
         """Flat review on or off with its key, waiting for Orca to say so, and on entering also
@@ -754,18 +832,9 @@ class Partita:
         first, then line by line down to the last again, and off. Every named place a fresh
         client finds shown must be in the lines read."""
         attesi = luoghi(self.righe())
+        self.nuovo_passo()
         self.revisione(True)
-        # The last line, as a person makes sure of it: asked again until Orca says the same
-        # twice, so that news that Orca, on a loaded machine, says late is not taken for it.
-        ultima = self.passa("Insert+KP_Page_Up")
-        for _ in range(4):
-            di_nuovo = self.passa("Insert+KP_Page_Up")
-            if di_nuovo == ultima:
-                break
-            ultima = di_nuovo
-        linee = [self.passa("Insert+KP_Home")]
-        while linee[-1] != ultima and len(linee) < 80:
-            linee.append(self.passa("KP_Page_Up"))
+        ultima, linee = self.cammina(self.scorri)
         self.revisione(False)
         self.verifica(linee[-1] == ultima,
                       f"flat review {dove} never reached its last line {ultima!r}: {linee}")
@@ -778,6 +847,21 @@ class Partita:
             f"flat review {dove} does not read {restano}; it reads {linee}; "
             f"a fresh client finds {attesi}",
         )
+
+    def scorri(self):
+        """Flat review's last line, then every line from the first down to it."""
+        # The last line, as a person makes sure of it: asked again until Orca says the same
+        # twice, so that news that Orca, on a loaded machine, says late is not taken for it.
+        ultima = self.passa("Insert+KP_Page_Up")
+        for _ in range(4):
+            di_nuovo = self.passa("Insert+KP_Page_Up")
+            if di_nuovo == ultima:
+                break
+            ultima = di_nuovo
+        linee = [self.passa("Insert+KP_Home")]
+        while linee[-1] != ultima and len(linee) < 80:
+            linee.append(self.passa("KP_Page_Up"))
+        return ultima, linee
 
     def gioca(self):
         righe = self.righe()
