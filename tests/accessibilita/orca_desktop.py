@@ -94,7 +94,7 @@ class PartitaDesktop(PartitaIntera):
     def attendi_fuoco_x(self):
         """An X11 client has the keyboard once the X server's input focus is on its window:
         a window of the game's process (_NET_WM_PID), or one inside it."""
-        gioco = self.gioco.pid
+        gioco = self.processo_gioco.pid
         schermo = display.Display()
         radice = schermo.screen().root
         atomo = schermo.intern_atom("_NET_WM_PID")

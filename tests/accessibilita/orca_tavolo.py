@@ -595,7 +595,7 @@ class Partita:
                              f"join the accessibility bus by itself")
         gioco = self.avvia(self.programma.comando(ambiente), env=ambiente, stdout=log,
                            stderr=subprocess.STDOUT)
-        self.gioco = gioco
+        self.processo_gioco = gioco
         try:
             self.app = applicazione(TEMPO_AVVIO, lambda app: self.programma.sua(app, gioco.pid),
                                     self.programma.descrizione)
