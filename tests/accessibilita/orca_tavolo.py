@@ -689,10 +689,9 @@ class Partita:
             for processo in vivi:
                 loro.update(processi.discendenti(processo.pid))
             if gruppo is altri:
-                for figlio in processi.figli(os.getpid()):
-                    if figlio[0] not in self.propri():
-                        loro.add(figlio)
-                        loro.update(processi.discendenti(figlio[0]))
+                for orfano in processi.orfani(self.propri()):
+                    loro.add(orfano)
+                    loro.update(processi.discendenti(orfano[0]))
             loro = [p for p in loro if p[0] not in sessioni]
             ferma(*[pid for pid, _ in loro], *[processo.pid for processo in vivi])
             for processo in vivi:

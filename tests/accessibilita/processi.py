@@ -117,16 +117,27 @@ def figli(pid):
     return trovati
 
 
+def orfani(propri):
+    """The children of this process that it was given as their reaper, not started by it. It
+    starts each of its programs in a session of its own, whose leaders are propri (the numbers
+    of those not yet waited for): what they start stays in their sessions, or in new ones, and
+    is never in this process's own session, where its helpers run (a keyboard's client, a
+    command it waits for at once). Both are left to their subprocess.Popen, whose wait takes
+    their exit status: a wait for any child would take it instead, and Popen would say 0."""
+    mia = os.getsid(0)
+    trovati = []
+    for processo in figli(os.getpid()):
+        righe = campi(processo[0])
+        if righe and processo[0] not in propri and int(righe[3]) != mia:
+            trovati.append(processo)
+    return trovati
+
+
 def raccogli_orfani(propri):
-    """Reaps the children of this process that have ended and that it did not start: orphans
-    that it was given as their reaper. propri are the numbers of the children it started and
-    waits for itself (subprocess.Popen's, until their wait): those are left alone, since a
-    wait for any child would take one's exit status, and its Popen would say 0 for it. So
-    every process that starts children must be among propri until it has waited for them;
-    the Orca tests start them from one thread only. The numbers reaped."""
+    """Reaps the orphans given to this process (orfani) that have ended: the numbers reaped."""
     raccolti = []
-    for pid, _ in figli(os.getpid()):
-        if pid in propri or stato(pid) != "Z":
+    for pid, _ in orfani(propri):
+        if stato(pid) != "Z":
             continue
         try:
             if os.waitpid(pid, os.WNOHANG)[0] == pid:

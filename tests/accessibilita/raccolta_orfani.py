@@ -3,8 +3,9 @@
 reaps nothing, as in a namespace whose first process is timeout: the processes it starts leave
 orphans, as speech-dispatcher's output module does when it is stopped mid-word, and the test,
 their reaper, must reap them all, stop the one that left its session, and leave to each of its
-own children its exit status. Where the test cannot be their reaper, the ended ones left to the
-init are said in one line naming the init: a skip, and a failure where one is an Orca.
+own children, also a helper in its own session (a keyboard's client), its exit status. Where
+the test cannot be their reaper, the ended ones left to the init are said in one line naming
+the init: a skip, and a failure where one is an Orca.
 
 Run as `raccolta_orfani.py FOLDER`: it runs itself again in a PID namespace of its own under
 `timeout`, each case in a process of its own, so that one case's reaper is not another's. 77
@@ -69,32 +70,44 @@ def caso_raccolta(cartella):
     lontano = processi.identita(lontano)
     server = orfano_finito(gioco)
     finito = processi.figli(server.pid)
+    # The test's helpers, started in its own session and waited for by their Popen, as a
+    # keyboard's client closed after the stop: one ended, one running through the stop.
+    aiutante = subprocess.Popen(["sh", "-c", "exit 5"])
+    tastiera = subprocess.Popen(["sleep", "600"])
 
     # Before the stop: the orphans given to the test, and reaped, the own children left to
     # their Popen.
     attendi(lambda: processi.stato(proprio.pid) == "Z", "the program ending with 7 ended")
+    attendi(lambda: processi.stato(aiutante.pid) == "Z", "the helper ending with 5 ended")
     attendi(lambda: processi.stato(demone.pid) == "Z", "the daemon's parent ended")
     raccolti = []
     if lontano is None or not processi.vivo(lontano):
         errori.append(f"the daemon {lontano} did not start")
     elif int(processi.campi(lontano[0])[1]) != os.getpid():
+        padre = int(processi.campi(lontano[0])[1])
         errori.append(f"the daemon {lontano[0]}, whose parent ended, was given to process "
-                      f"{processi.campi(lontano[0])[1]} ({processi.nome(processi.campi(lontano[0])[1])}), "
-                      f"not to the test, its reaper")
+                      f"{padre} ({processi.nome(padre)}), not to the test, its reaper")
     else:
         attendi(lambda: any(processi.stato(p) == "Z" for p, _ in processi.figli(os.getpid())
                             if p not in gioco.propri()), "an orphan given to the test ended")
         raccolti = gioco.raccogli()
         if not raccolti:
             errori.append("the ended orphan given to the test was not reaped")
-    if processi.stato(proprio.pid) != "Z":
-        errori.append(f"the test's own child {proprio.pid} was reaped with the orphans")
+    for nome, figlio in (("own child", proprio), ("helper", aiutante)):
+        if processi.stato(figlio.pid) != "Z":
+            errori.append(f"the test's {nome} {figlio.pid} was reaped with the orphans")
 
     gioco.ferma_tutto()
     errori += gioco.errori
-    if proprio.returncode != 7:
-        errori.append(f"the test's own child ended with 7, and its Popen says "
-                      f"{proprio.returncode}: its exit status was taken")
+    if tastiera.poll() is not None:
+        errori.append(f"the test's helper running through the stop was stopped with the "
+                      f"orphans (its Popen says {tastiera.returncode})")
+    tastiera.kill()
+    tastiera.wait()
+    for nome, figlio, atteso in (("own child", proprio, 7), ("helper", aiutante, 5)):
+        if figlio.wait() != atteso:
+            errori.append(f"the test's {nome} ended with {atteso}, and its Popen says "
+                          f"{figlio.returncode}: its exit status was taken")
     for nome, processo in (("daemon", lontano), ("ended orphan [orca]", finito[0])):
         if processo and processi.vivo(processo):
             errori.append(f"the {nome} is still there after the stop: "
@@ -102,8 +115,9 @@ def caso_raccolta(cartella):
     if gioco.saltato:
         errori.append(f"the test would be skipped: {gioco.saltato}")
     if not errori:
-        print(f"reaper: orphans {raccolti} reaped before the stop, the own child's status 7 "
-              f"kept, the daemon {lontano[0]} stopped, the server's ended child reaped")
+        print(f"reaper: orphans {raccolti} reaped before the stop, the own child's and the "
+              f"helper's statuses kept, the running helper left to its Popen, the daemon "
+              f"{lontano[0]} stopped, the server's ended child reaped")
     return errori
 
 

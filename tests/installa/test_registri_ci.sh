@@ -2,7 +2,7 @@
 # CI's check of a fresh root's CTest log (.ci/orca_eseguiti.sh, as passi_radice.sh runs it),
 # asked of small logs without running a root: every Orca test passed, and each desktop's Orca
 # tests run and passed where the root has that desktop's program, skipped where it has not. Each
-# log is a real CTest run's, of a small project whose tests pass (0), are skipped (77) or fail
+# log is a real CTest run's, of a small project's tests that pass (0), are skipped (77) or fail
 # (1) as the case says; a test the case leaves out is not run. The root is a folder with the
 # case's programs in usr/bin.
 # Usage: test_registri_ci.sh <source folder> <work folder>
@@ -49,26 +49,37 @@ casi=(
         orca_kwin_xwayland=0 orca_kwin_x11=0 orca_marco=0 orca_xfwm4=0"
 )
 
+# One small project holds every test the cases name, each ending with the status that the
+# environment gives it (ESITO_<name>); a case's log is a CTest run of its own tests alone.
+progetto=$lavoro/progetto
+mkdir -p "$progetto"
+{
+    echo "cmake_minimum_required(VERSION 3.16)"
+    echo "project(registro NONE)"
+    echo "enable_testing()"
+    for nome in $(for caso in "${casi[@]}"; do
+        IFS=/ read -r _ _ tests <<<"$(tr '\n' ' ' <<<"$caso")"
+        for test in $tests; do echo "${test%=*}"; done
+    done | LC_ALL=C sort -u); do
+        # CMake's own \${ is a plain ${, for the shell.
+        printf 'add_test(NAME %s COMMAND sh -c "exit \\${ESITO_%s}")\n' "$nome" "$nome"
+        echo "set_tests_properties($nome PROPERTIES SKIP_RETURN_CODE 77)"
+    done
+} >"$progetto/CMakeLists.txt"
+cmake -S "$progetto" -B "$lavoro/build" >"$lavoro/cmake.log" 2>&1 ||
+    sorvanta_fallito "the small project did not configure: $(cat "$lavoro/cmake.log")"
+
 # A CTest log of the given tests, each name=status, from a real run.
 registro() {
-    local cartella=$1 test nome
+    local log=$1 test nomi=() esiti=()
     shift
-    rm -rf "$cartella"
-    mkdir -p "$cartella/progetto"
-    {
-        echo "cmake_minimum_required(VERSION 3.16)"
-        echo "project(registro NONE)"
-        echo "enable_testing()"
-        for test in "$@"; do
-            nome=${test%=*}
-            echo "add_test(NAME $nome COMMAND sh -c \"exit ${test#*=}\")"
-            echo "set_tests_properties($nome PROPERTIES SKIP_RETURN_CODE 77)"
-        done
-    } >"$cartella/progetto/CMakeLists.txt"
-    cmake -S "$cartella/progetto" -B "$cartella/build" >"$cartella/cmake.log" 2>&1 ||
-        sorvanta_fallito "the small project did not configure: $(cat "$cartella/cmake.log")"
-    ctest --test-dir "$cartella/build" >"$cartella/ctest.log" 2>&1 || true
-    echo "$cartella/ctest.log"
+    for test in "$@"; do
+        nomi+=("${test%=*}")
+        esiti+=("ESITO_$test")
+    done
+    local scelti
+    scelti=$(IFS='|'; echo "${nomi[*]}")
+    env "${esiti[@]}" ctest --test-dir "$lavoro/build" -R "^($scelti)\$" >"$log" 2>&1 || true
 }
 
 numero=0
@@ -79,14 +90,14 @@ for caso in "${casi[@]}"; do
     read -r -a installati <<<"$programmi"
     [ "${installati[*]}" != - ] || installati=()
     cartella=$lavoro/caso-$numero
-    log=$(registro "$cartella" $tests)
     mkdir -p "$cartella/radice/usr/bin"
+    registro "$cartella/ctest.log" $tests
     for programma in "${installati[@]}"; do
         printf '#!/bin/sh\nexit 0\n' >"$cartella/radice/usr/bin/$programma"
         chmod +x "$cartella/radice/usr/bin/$programma"
     done
     stato=0
-    detto=$(orca_eseguiti_registro "$log" "$cartella/radice") || stato=$?
+    detto=$(orca_eseguiti_registro "$cartella/ctest.log" "$cartella/radice") || stato=$?
     descrizione="case $numero (installed: ${installati[*]:-none}; tests:$tests)"
     if [ "$atteso" = ok ]; then
         [ "$stato" -eq 0 ] || sorvanta_fallito "$descrizione: refused: $detto"
