@@ -23,13 +23,12 @@
 enum { VERSIONE_TASTI = 4 };
 
 struct stato {
-    struct org_kde_kwin_fake_input *immissione;
+    struct org_kde_kwin_fake_input* immissione;
 };
 
-static void globale(void *dati, struct wl_registry *registro, uint32_t nome,
-                    const char *interfaccia, uint32_t versione)
-{
-    struct stato *stato = dati;
+static void globale(void* dati, struct wl_registry* registro, uint32_t nome,
+                    const char* interfaccia, uint32_t versione) {
+    struct stato* stato = dati;
     if (strcmp(interfaccia, org_kde_kwin_fake_input_interface.name) == 0 &&
         versione >= VERSIONE_TASTI && stato->immissione == NULL) {
         stato->immissione =
@@ -37,8 +36,7 @@ static void globale(void *dati, struct wl_registry *registro, uint32_t nome,
     }
 }
 
-static void globale_tolto(void *dati, struct wl_registry *registro, uint32_t nome)
-{
+static void globale_tolto(void* dati, struct wl_registry* registro, uint32_t nome) {
     (void)dati;
     (void)registro;
     (void)nome;
@@ -50,9 +48,8 @@ static const struct wl_registry_listener ascolto = {
 };
 
 /* Sends the commands of the input until its end: 0, or 1 on a failure. */
-static int leggi_comandi(struct wl_display *schermo, struct org_kde_kwin_fake_input *immissione)
-{
-    char *riga = NULL;
+static int leggi_comandi(struct wl_display* schermo, struct org_kde_kwin_fake_input* immissione) {
+    char* riga = NULL;
     size_t lunghezza = 0;
     int stato = 0;
     while (getline(&riga, &lunghezza, stdin) != -1) {
@@ -76,23 +73,24 @@ static int leggi_comandi(struct wl_display *schermo, struct org_kde_kwin_fake_in
     return stato;
 }
 
-int main(void)
-{
-    struct wl_display *schermo = wl_display_connect(NULL);
+int main(void) {
+    struct wl_display* schermo = wl_display_connect(NULL);
     if (schermo == NULL) {
         perror("tastiera_kwin: no Wayland display (WAYLAND_DISPLAY)");
         return 1;
     }
     struct stato stato = {0};
     int esito = 0;
-    struct wl_registry *registro = wl_display_get_registry(schermo);
+    struct wl_registry* registro = wl_display_get_registry(schermo);
     wl_registry_add_listener(registro, &ascolto, &stato);
     if (wl_display_roundtrip(schermo) < 0) {
         fprintf(stderr, "tastiera_kwin: the compositor's registry could not be read\n");
         esito = 1;
     } else if (stato.immissione == NULL) {
-        fprintf(stderr, "tastiera_kwin: the compositor offers this program no %s of version %d "
-                        "or later\n", org_kde_kwin_fake_input_interface.name, VERSIONE_TASTI);
+        fprintf(stderr,
+                "tastiera_kwin: the compositor offers this program no %s of version %d "
+                "or later\n",
+                org_kde_kwin_fake_input_interface.name, VERSIONE_TASTI);
         esito = 3;
     } else {
         /* KWin drops a device's events until it has asked. */
