@@ -42,12 +42,14 @@ class VoceScritta(Voce):
 
 
 class OrcaFinta:
-    """A flat review over LINEE, moved by Orca's keys, speaking into the voice. Before the key
-    presses numbered in ripartenze (from 1) it loses its context, and makes a new one at the
-    frame: that key says the title."""
+    """A flat review over the lines (LINEE, or those given: Orca 51 reads the title as the first
+    line), moved by Orca's keys, speaking into the voice. Before the key presses numbered in
+    ripartenze (from 1) it loses its context, and makes a new one at the frame: that key says
+    the title, or a word of it if it moves by words."""
 
-    def __init__(self, voce, ripartenze=()):
+    def __init__(self, voce, ripartenze=(), linee=LINEE):
         self.voce = voce
+        self.linee = linee
         self.ripartenze = set(ripartenze)
         self.premuti = 0
         self.accesa = False
@@ -55,26 +57,26 @@ class OrcaFinta:
         self.parola = 0
 
     def di(self, linea):
-        return LINEE[linea].split()
+        return self.linee[linea].split()
 
     def premi(self, tasto):
         self.premuti += 1
         if tasto == "KP_Subtract":
             self.accesa = not self.accesa
             if self.accesa:
-                self.linea, self.parola = len(LINEE) - 1, 0
-                self.voce.dette += ["Entering flat review.", LINEE[self.linea]]
+                self.linea, self.parola = len(self.linee) - 1, 0
+                self.voce.dette += ["Entering flat review.", self.linee[self.linea]]
             else:
                 self.voce.dette.append("Leaving flat review.")
             return
         if self.premuti in self.ripartenze:
             self.accesa = True
             self.linea, self.parola = 0, 0
-            self.voce.dette.append(TITOLO + " frame")
+            self.voce.dette.append("un" if tasto in ("KP_5", "KP_6") else TITOLO + " frame")
             return
         if tasto == "KP_Divide":
             return
-        ultima = len(LINEE) - 1
+        ultima = len(self.linee) - 1
         if tasto in ("Insert+KP_7", "Insert+KP_Home"):
             self.linea, self.parola = 0, 0
         elif tasto in ("Insert+KP_9", "Insert+KP_Page_Up"):
@@ -88,16 +90,16 @@ class OrcaFinta:
         if tasto in ("KP_5", "KP_6"):
             self.voce.dette.append(self.di(self.linea)[self.parola])
         else:
-            self.voce.dette.append(LINEE[self.linea])
+            self.voce.dette.append(self.linee[self.linea])
 
     def chiudi(self):
         pass
 
 
-def partita(ripartenze=()):
+def partita(ripartenze=(), linee=LINEE):
     gioco = PartitaIntera("finestra", "/cartella-mai-creata", "dopo", "interruttore")
     gioco.voce = VoceScritta()
-    gioco.tastiera = OrcaFinta(gioco.voce, ripartenze)
+    gioco.tastiera = OrcaFinta(gioco.voce, ripartenze, linee)
     gioco.titolo = TITOLO
     # The window as a fresh client finds it: nothing asked of it here.
     gioco.righe = lambda: []
@@ -131,7 +133,8 @@ def tutte(gioco):
 
 
 # Each walk with two key presses, counted from 1, before which the stand-in starts again: one
-# early in the walk (press 3, after the toggle and a key or two), one further on: along the
+# early in the walk (press 3, after the toggle and a key or two; for every line press 4, as press
+# 3 goes to the first line, where the title may be a line of its own), one further on: along the
 # prompt (press 9, its second KP_6), up to the stock's line (press 7, the KP_7), down the whole
 # window (press 7, its second KP_Page_Up) and down from the first line (press 5, its second
 # KP_9).
@@ -139,7 +142,7 @@ CAMMINI = [
     ("to a card", alla_carta, (3,), (9,), LINEE),
     ("to the stock", al_mazzo, (3,), (7,), LINEE[3]),
     ("the whole window", rivista, (3,), (7,), LINEE),
-    ("every line", tutte, (3,), (5,), LINEE),
+    ("every line", tutte, (4,), (5,), LINEE),
 ]
 
 
@@ -151,6 +154,16 @@ class Cammini(unittest.TestCase):
                 self.assertEqual(cammino(gioco), atteso)
                 self.assertFalse([d for d, _, _ in gioco.trascrizione if "again" in d])
 
+    def test_titolo_prima_linea(self):
+        # Orca 51 reads the title as the first line: no walk takes it for a new start.
+        linee = [TITOLO] + LINEE
+        for nome, cammino in (("to a card", alla_carta), ("every line", tutte),
+                              ("the whole window", rivista)):
+            with self.subTest(nome):
+                gioco = partita(linee=linee)
+                self.assertEqual(cammino(gioco), linee)
+                self.assertFalse([d for d, _, _ in gioco.trascrizione if "again" in d])
+
     def test_una_ripartenza_cammina_di_nuovo(self):
         for nome, cammino, prima, seconda, atteso in CAMMINI:
             for ripartenze in (prima, seconda):
@@ -160,15 +173,16 @@ class Cammini(unittest.TestCase):
                     with redirect_stdout(detto):
                         self.assertEqual(cammino(gioco), atteso)
                     self.assertIn("flat review started again", detto.getvalue())
-                    self.assertIn(TITOLO, detto.getvalue())
+                    self.assertIn("title", detto.getvalue())
                     ridette = [d for d, _, _ in gioco.trascrizione if "walking again" in d]
                     self.assertEqual(len(ridette), 1, gioco.trascrizione)
 
     def test_due_ripartenze_in_un_passo(self):
         for nome, cammino, prima, seconda, _ in CAMMINI:
             with self.subTest(nome):
-                # The second comes in the walk made again: the first's press and the one after.
-                gioco = partita(prima + (prima[0] + 1,))
+                # The second comes in the walk made again: the first's press and the two after
+                # (the first of them may go to the first line, where the title may be due).
+                gioco = partita(prima + (prima[0] + 1, prima[0] + 2))
                 with redirect_stdout(io.StringIO()), self.assertRaises(SystemExit) as fine:
                     cammino(gioco)
                 self.assertIn("the second time in one step", str(fine.exception.code))

@@ -27,7 +27,7 @@ import sys
 import time
 
 import orca_tavolo
-from orca_tavolo import TEMPO_VOCE, Partita, contiene, parole
+from orca_tavolo import RevisioneRipartita, TEMPO_VOCE, Partita, contiene, parole
 
 CARTE = re.compile(
     r"\b(Asse|Due|Tre|Quattro|Cinque|Sei|Sette|Fante|Cavallo|Re) di (Spadi|Coppe|Denari|Bastoni)\b"
@@ -118,11 +118,19 @@ class PartitaIntera(Partita):
     def lungo(self, linea, nome):
         """From the line's first word on, until the words heard end with the name."""
         cercate = parole(nome)
-        udite = parole(self.passa("KP_5"))
-        for _ in range(len(parole(linea)) + 2):
+        attese = parole(linea)
+        udite = []
+        for tasto in ["KP_5"] + ["KP_6"] * (len(attese) + 1):
+            nuove = parole(self.passa(tasto))
+            # A word of the title where one of the line was due: flat review started again.
+            altrove = attese[len(udite) : len(udite) + len(nuove)] != nuove
+            if self.titolo and nuove and altrove and all(
+                    p in parole(self.titolo) for p in nuove):
+                raise RevisioneRipartita(f"{tasto} along {linea!r} was answered with {nuove}, "
+                                         f"words of the title, after {udite}")
+            udite += nuove
             if udite[-len(cercate):] == cercate:
                 return
-            udite += parole(self.passa("KP_6"))
         raise SystemExit(f"flat review did not reach {nome!r} along {linea!r}: heard {udite}")
 
     def clicca(self, linea, nome, descrizione, attesi, fine=lambda d: True):

@@ -347,6 +347,10 @@ def mancanti(attesi, linee):
     return restano
 
 
+# The keys of flat review that go to the window's first line.
+PRIMA_LINEA = ("Insert+KP_7", "Insert+KP_Home")
+
+
 class RevisioneRipartita(Exception):
     """Orca made a new flat-review context at the window's frame in the middle of a walk, as it
     does at times on a loaded machine or in a burst of AT-SPI events: it said the window's title
@@ -785,7 +789,9 @@ class Partita:
         dette = [r for r in dette if not eco(r)]
         if not dette:
             raise SystemExit(f"{nome}: within {TEMPO_VOCE} s Orca said nothing of flat review")
-        if self.titolo and contiene(dette[-1:], [self.titolo]):
+        # The first line may be the title itself, as Orca 51 reads it: due there, not elsewhere.
+        if (self.titolo and nome not in PRIMA_LINEA
+                and contiene(dette[-1:], [self.titolo])):
             raise RevisioneRipartita(f"{nome} was answered with the title, {dette[-1]!r}")
         return dette[-1]
 
