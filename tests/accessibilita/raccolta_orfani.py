@@ -167,6 +167,9 @@ def main():
             print(f"{sys.argv[2]}: {errore}", file=sys.stderr)
         return 1 if errori else 0
     if len(sys.argv) == 3 and sys.argv[1] == "--dentro":
+        # Begun: the namespace could be started.
+        os.makedirs(sys.argv[2], exist_ok=True)
+        open(os.path.join(sys.argv[2], "dentro"), "w").close()
         # The namespace's first process must be the one that reaps nothing.
         if processi.nome(1) != "timeout":
             print(f"the namespace's first process is {processi.descrivi(1)}, not timeout",
@@ -184,8 +187,17 @@ def main():
         print("SKIP: no PID namespace can be made here (unshare refuses one), so none whose "
               "first process reaps nothing")
         return SALTATO
-    return subprocess.run(separata + ["timeout", "600", sys.executable, os.path.abspath(__file__),
-                                      "--dentro", cartella]).returncode
+    shutil.rmtree(cartella, ignore_errors=True)
+    stato = subprocess.run(separata + ["timeout", "600", sys.executable, os.path.abspath(__file__),
+                                       "--dentro", cartella]).returncode
+    if not os.path.exists(os.path.join(cartella, "dentro")):
+        # unshare itself answered true, but no namespace with timeout first began the test:
+        # nothing of the reaper was tried. (Once, in a chroot as root, the test failed in a
+        # fifth of a second with nothing said.)
+        print(f"SKIP: a PID namespace whose first process is timeout did not start here "
+              f"(status {stato}): {' '.join(separata)}")
+        return SALTATO
+    return stato
 
 
 if __name__ == "__main__":
