@@ -8,7 +8,8 @@ the test cannot be their reaper, the ended ones left to the init are said in one
 the init: a skip, and a failure where one is an Orca.
 
 Run as `raccolta_orfani.py FOLDER`: it runs itself again in a PID namespace of its own under
-`timeout`, each case in a process of its own, so that one case's reaper is not another's. 77
+`timeout` (or, where timeout will not be a namespace's first process, a stand-in that reaps
+nothing but its child), each case in a process of its own, so that one case's reaper is not another's. 77
 where no PID namespace can be made here (an ordinary user in a chroot).
 """
 
@@ -16,6 +17,7 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 import orca_tavolo
@@ -145,7 +147,8 @@ def caso_senza(cartella):
                           f"skipped with {gioco.saltato!r}")
             continue
         riga = detto[0]
-        cercate = [f"] {finito}", "its init (pid 1, timeout)", "reaps no ended orphans",
+        primo = os.environ.get("SORVANTA_PRIMO_PROCESSO", "timeout")
+        cercate = [f"] {finito}", f"its init (pid 1, {primo})", "reaps no ended orphans",
                    "a stand-in for a kernel without it"]
         if orca:
             cercate += ["counted by Orca as running", "blocks the next Orca test"]
@@ -166,13 +169,21 @@ def main():
         for errore in errori:
             print(f"{sys.argv[2]}: {errore}", file=sys.stderr)
         return 1 if errori else 0
+    if len(sys.argv) > 2 and sys.argv[1] == "--init":
+        # A first process that waits for its one child alone and reaps nothing else.
+        figlio = os.fork()
+        if figlio == 0:
+            os.execv(sys.argv[2], sys.argv[2:])
+        _, stato = os.waitpid(figlio, 0)
+        return os.waitstatus_to_exitcode(stato)
     if len(sys.argv) == 3 and sys.argv[1] == "--dentro":
         # Begun: the namespace could be started.
         os.makedirs(sys.argv[2], exist_ok=True)
         open(os.path.join(sys.argv[2], "dentro"), "w").close()
         # The namespace's first process must be the one that reaps nothing.
-        if processi.nome(1) != "timeout":
-            print(f"the namespace's first process is {processi.descrivi(1)}, not timeout",
+        primo = os.environ["SORVANTA_PRIMO_PROCESSO"]
+        if processi.nome(1) != primo:
+            print(f"the namespace's first process is {processi.descrivi(1)}, not {primo}",
                   file=sys.stderr)
             return 1
         stati = [subprocess.run([sys.executable, __file__, "--caso", caso,
@@ -187,18 +198,31 @@ def main():
         print("SKIP: no PID namespace can be made here (unshare refuses one), so none whose "
               "first process reaps nothing")
         return SALTATO
-    shutil.rmtree(cartella, ignore_errors=True)
-    stato = subprocess.run(separata + ["timeout", "600", sys.executable, os.path.abspath(__file__),
-                                       "--dentro", cartella]).returncode
-    if not os.path.exists(os.path.join(cartella, "dentro")):
-        # unshare itself answered true, but no namespace with timeout first began the test:
-        # nothing of the reaper was tried. (Once, in a chroot as root, the test failed in a
-        # fifth of a second with nothing said.)
-        print(f"SKIP: a PID namespace whose first process is timeout did not start here "
-              f"(status {stato}): {' '.join(separata)}")
-        return SALTATO
-    return stato
-
+    # timeout first, as a machine may start a test; where timeout will not run as the first
+    # process (coreutils 9.10 ends at once with 125 there, its parent being none), a stand-in of
+    # this file's, named as no other program, which reaps nothing but its child.
+    pigro = tempfile.mkdtemp()
+    try:
+        os.symlink(sys.executable, os.path.join(pigro, "init_pigro"))
+        primi = [("timeout", ["timeout", "600"]),
+                 ("init_pigro", [os.path.join(pigro, "init_pigro"), os.path.abspath(__file__),
+                                 "--init"])]
+        for nome, primo in primi:
+            shutil.rmtree(cartella, ignore_errors=True)
+            stato = subprocess.run(
+                separata + primo + [sys.executable, os.path.abspath(__file__), "--dentro",
+                                    cartella],
+                env=dict(os.environ, SORVANTA_PRIMO_PROCESSO=nome)).returncode
+            if os.path.exists(os.path.join(cartella, "dentro")):
+                print(f"the namespace's first process: {nome}")
+                return stato
+            print(f"a PID namespace whose first process is {nome} did not begin the test "
+                  f"(status {stato})")
+    finally:
+        shutil.rmtree(pigro, ignore_errors=True)
+    print(f"SKIP: no PID namespace whose first process reaps nothing began the test here: "
+          f"{' '.join(separata)}")
+    return SALTATO
 
 if __name__ == "__main__":
     sys.exit(main())
