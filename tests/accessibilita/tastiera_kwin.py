@@ -5,14 +5,11 @@ KWin turns them into the keys of its keyboard, as if typed.
 
 The client is granted the protocol as Plasma grants it, by a desktop file of the session that
 names it (desktop/kwin_wayland.sh writes it); one long-lived client sends every key, and answers
-each once KWin has handled it.
-
-Run as `tastiera_kwin.py KEY...` it presses the keys given, in order."""
+each once KWin has handled it."""
 
 import os
 import select
 import subprocess
-import sys
 import time
 
 from tastiera_gnome import CODICI, TENUTA
@@ -93,21 +90,3 @@ class Tastiera:
                 self.client.kill()
                 self.client.wait()
         self.client.stdout.close()
-
-
-def main():
-    tasti = sys.argv[1:]
-    if not tasti:
-        print(__doc__, file=sys.stderr)
-        return 2
-    tastiera = Tastiera()
-    try:
-        for tasto in tasti:
-            tastiera.premi(tasto)
-    finally:
-        tastiera.chiudi()
-    return 0
-
-
-if __name__ == "__main__":
-    sys.exit(main())

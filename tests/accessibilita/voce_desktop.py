@@ -1,5 +1,5 @@
-"""The command a desktop's launcher runs for a menu entry, as the Desktop Entry Specification
-tells: the entry's Exec line unquoted, its field codes given no file and no address, and its
+"""The command a desktop's launcher runs for a menu entry, as freedesktop's desktop entries have
+it: the entry's Exec line unquoted, its field codes given no file and no address, and its
 program looked up in the session's PATH. A player who picks the game from the menu starts what
 this gives, with no argument of the test's and no variable of its own."""
 
