@@ -33,6 +33,23 @@ fallito() {
 registro() {
     echo "$cartella/$tipo-$1.log"
 }
+# The last lines each failed test of a CTest log printed, its reason among them: CTest's
+# summary, at the log's end, names the tests alone.
+fine_dei_falliti() {
+    awk '/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / {
+            if (nome != "") stampa()
+            nome = ""
+            if ($0 ~ /\*\*\*(Failed|Timeout|Exception)|Not Run|Exit code/) { nome = $4; n = 0 }
+            next
+        }
+        /^ *Start +[0-9]+: |^[0-9]+% tests passed/ { if (nome != "") stampa(); nome = ""; next }
+        nome != "" { righe[n++ % 12] = $0 }
+        function stampa(  i) {
+            print "== the end of " nome "'"'"'s output:"
+            for (i = (n > 12 ? n - 12 : 0); i < n; i++) print "   " righe[i % 12]
+        }
+        END { if (nome != "") stampa() }' "$1"
+}
 # Runs a step: its name, then the command, as root inside the root. The status is kept in
 # $stato; a status other than the expected one (0 unless given by aspettato=N) fails.
 passo() {
@@ -42,6 +59,7 @@ passo() {
     chroot "$radice" "$@" >"$(registro "$nome")" 2>&1 </dev/null || stato=$?
     if [ "$stato" -ne "${aspettato:-0}" ]; then
         tail -60 "$(registro "$nome")" >&2
+        fine_dei_falliti "$(registro "$nome")" >&2
         fallito "$nome: status $stato, not ${aspettato:-0} (log: $(registro "$nome"))"
     fi
     echo "   $nome: $((SECONDS - inizio)) s"
