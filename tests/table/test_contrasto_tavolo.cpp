@@ -64,8 +64,9 @@ const Tema Scuri[] = {
      QColor(0xFC, 0xFC, 0xFC), QColor(0x31, 0x36, 0x3B), QColor(0x3A, 0x3F, 0x44)},
 };
 
-QImage Foto(frmSorvanta& finestra) {
-    return finestra.grab().toImage().convertToFormat(QImage::Format_RGB32);
+// The window painted in that area alone: a text's measure needs no more of it.
+QImage Foto(frmSorvanta& finestra, const QRect& area) {
+    return finestra.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // The contrast of a widget's text with what lies behind it: the window painted with and
@@ -77,14 +78,14 @@ struct Misura {
 };
 
 Misura MisuraTesto(frmSorvanta& finestra, QWidget& widget) {
-    const QImage con = Foto(finestra);
-    widget.hide();
-    const QImage senza = Foto(finestra);
-    widget.show();
     const QRect area(widget.mapTo(&finestra, QPoint(0, 0)), widget.size());
+    const QImage con = Foto(finestra, area);
+    widget.hide();
+    const QImage senza = Foto(finestra, area);
+    widget.show();
     Misura m;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
+    for (int y = 0; y < con.height(); ++y) {
+        for (int x = 0; x < con.width(); ++x) {
             if (con.pixel(x, y) != senza.pixel(x, y)) {
                 ++m.pixel;
                 m.contrasto =
