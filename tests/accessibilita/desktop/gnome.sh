@@ -3,7 +3,7 @@
 # overview, which the shell opens on and which holds the keyboard, is left with Escape first.
 # Keys go by evdev code through GNOME's remote desktop.
 
-programmi=(gnome-shell Xwayland)
+programmi=(gnome-shell Xwayland glib-compile-schemas)
 
 desktop_prima() {
     # Before any namespace, whose root is not the real one.
@@ -58,6 +58,18 @@ desktop_avvia() {
     mkdir -p "$XDG_DATA_HOME/gnome-shell"
     touch "$XDG_DATA_HOME/gnome-shell/lock-warning-shown"
     export SORVANTA_DESKTOP_REGISTRO=$cartella/gnome-shell.log
+    # The tests' keys come through the shell's remote desktop: a key's press and its release are
+    # two calls that the shell's main loop takes, and on a loaded machine it reached a release
+    # over half a second after its press, when its input thread had begun to repeat the key
+    # (three lines of flat review for one press). A person's release is taken by the input
+    # thread itself. The keys' repeat delay is two seconds, as a player may set it (Settings,
+    # Accessibility, Typing): a default of schemas of the session's own, ahead of the system's.
+    local schemi=$cartella/schemi
+    mkdir "$schemi"
+    cp /usr/share/glib-2.0/schemas/org.gnome.desktop.peripherals.gschema.xml \
+        /usr/share/glib-2.0/schemas/org.gnome.desktop.enums.xml "$schemi"
+    printf '[org.gnome.desktop.peripherals.keyboard]\ndelay=2000\n' >"$schemi/sorvanta.gschema.override"
+    glib-compile-schemas "$schemi"
     local shell= tentativo schermo
     # Ready once its log says so, in about two seconds; half a minute for a loaded machine. At
     # times GNOME Shell 43 hangs as it starts, never saying so: stopped, and started afresh, up
@@ -66,7 +78,7 @@ desktop_avvia() {
     for tentativo in 1 2 3; do
         schermo=sorvanta-$(basename "$cartella")-$tentativo
         rm -f "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*
-        GSETTINGS_BACKEND=memory gnome-shell --headless --wayland --wayland-display "$schermo" \
+        GSETTINGS_SCHEMA_DIR=$schemi GSETTINGS_BACKEND=memory gnome-shell --headless --wayland --wayland-display "$schermo" \
             --virtual-monitor 1024x768 >"$SORVANTA_DESKTOP_REGISTRO" 2>&1 &
         shell=$!
         for _ in $(seq 300); do
