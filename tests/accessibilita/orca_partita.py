@@ -9,8 +9,8 @@ asks for the next click, and decides from the lines heard alone what the table a
 the player's (on the prompt's line "Cliccare sulla carta da giocare"), the label "computer" (the
 line above the prompt 'Cliccare su "computer" per giocare') or the stock (the line "MAZZO" above
 "Cliccare per continuare"). It moves flat review there the short way (KP_7) and word by word
-(KP_5, KP_6), hearing each, and clicks with Orca's left click (KP_Divide); flat review goes off
-again (KP_Subtract). Each key waits for what Orca says of it, never for a fixed time. Keys go
+(KP_5, KP_6), hearing each, and clicks with Orca's left click (KP_Divide), on X11 once Orca
+has routed the pointer there (Insert+KP_Divide); flat review goes off again (KP_Subtract). Each key waits for what Orca says of it, never for a fixed time. Keys go
 by key code, each held about 0.1 s (tastiera_x).
 
 After every click the game must answer in words, within TEMPO_VOCE: the card the player
@@ -37,6 +37,9 @@ RISULTATO = re.compile(
 )
 # More steps than a game has: three clicks for each of twenty tricks.
 PASSI = 80
+# How long the pointer routed by Orca may take to move on a loaded machine; one that stays is
+# already where the click goes.
+ATTESA_PUNTATORE = 2.0
 # The lines that ask for the next click, as their words read.
 GIOCATORE = "Cliccare sulla carta da giocare"
 COMPUTER = "Cliccare su computer per giocare"
@@ -133,12 +136,30 @@ class PartitaIntera(Partita):
                 return
         raise SystemExit(f"flat review did not reach {nome!r} along {linea!r}: heard {udite}")
 
+    def al_puntatore(self):
+        """Where the pointer can be read (X11), Orca routes it to the item first (Insert+
+        KP_Divide) and the click waits until it has moved. Orca 43 checks its click by the
+        pointer, read at once: one the X server has not moved yet, on a loaded machine, is
+        taken for a failed click, and Orca clicks again at the middle of the item, which for a
+        card just played, now hidden, is the screen's corner. The window manager then takes
+        the focus from the game, and Orca hears no key after. With the pointer already there,
+        the click is taken as made."""
+        puntatore = getattr(self.tastiera, "puntatore", None)
+        if puntatore is None:
+            return
+        prima = puntatore()
+        self.tastiera.premi("Insert+KP_Divide")
+        fine = time.monotonic() + ATTESA_PUNTATORE
+        while puntatore() == prima and time.monotonic() < fine:
+            time.sleep(0.02)
+
     def clicca(self, linea, nome, descrizione, attesi, fine=lambda d: True):
         """From the start of that line, word by word to the name, Orca's left click on it, and
         the game's words: until attesi holds of them, then, unless fine shows they are all
         said, until a short quiet (a change of the game's news would show there). Flat review
         goes off again."""
         self.vai_alla_parola(linea, nome)
+        self.al_puntatore()
         self.voce.nuove()
         self.annunci.nuove()
         inizio = time.monotonic()

@@ -76,6 +76,11 @@ class Tastiera:
         self.schermo.record_free_context(self.contesto)
         self.schermo.close()
 
+    def puntatore(self):
+        """Where the pointer is, as the X server has it now."""
+        dove = self.schermo.screen().root.query_pointer()
+        return dove.root_x, dove.root_y
+
     def codice(self, nome):
         simbolo = XK.string_to_keysym(nome)
         codice = self.schermo.keysym_to_keycode(simbolo) if simbolo else 0
