@@ -10,8 +10,9 @@ the player's (on the prompt's line "Cliccare sulla carta da giocare"), the label
 line above the prompt 'Cliccare su "computer" per giocare') or the stock (the line "MAZZO" above
 "Cliccare per continuare"). It moves flat review there the short way (KP_7) and word by word
 (KP_5, KP_6), hearing each, and clicks with Orca's left click (KP_Divide), on X11 once Orca
-has routed the pointer there (Insert+KP_Divide); flat review goes off again (KP_Subtract). Each key waits for what Orca says of it, never for a fixed time. Keys go
-by key code, each held about 0.1 s (tastiera_x).
+has routed the pointer there (Insert+KP_Divide); flat review goes off again (KP_Subtract). Each
+key waits for what Orca says of it, never for a fixed time. Keys go by key code, each held about
+0.1 s (tastiera_x).
 
 After every click the game must answer in words, within TEMPO_VOCE: the card the player
 played, the card the computer played, who took the trick, and, at the stock, who collected the

@@ -68,7 +68,8 @@ desktop_avvia() {
     mkdir "$schemi"
     cp /usr/share/glib-2.0/schemas/org.gnome.desktop.peripherals.gschema.xml \
         /usr/share/glib-2.0/schemas/org.gnome.desktop.enums.xml "$schemi"
-    printf '[org.gnome.desktop.peripherals.keyboard]\ndelay=2000\n' >"$schemi/sorvanta.gschema.override"
+    printf '[org.gnome.desktop.peripherals.keyboard]\ndelay=2000\n' \
+        >"$schemi/sorvanta.gschema.override"
     glib-compile-schemas "$schemi"
     local shell= tentativo schermo
     # Ready once its log says so, in about two seconds; half a minute for a loaded machine. At
@@ -78,8 +79,9 @@ desktop_avvia() {
     for tentativo in 1 2 3; do
         schermo=sorvanta-$(basename "$cartella")-$tentativo
         rm -f "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*
-        GSETTINGS_SCHEMA_DIR=$schemi GSETTINGS_BACKEND=memory gnome-shell --headless --wayland --wayland-display "$schermo" \
-            --virtual-monitor 1024x768 >"$SORVANTA_DESKTOP_REGISTRO" 2>&1 &
+        GSETTINGS_SCHEMA_DIR=$schemi GSETTINGS_BACKEND=memory gnome-shell --headless --wayland \
+            --wayland-display "$schermo" --virtual-monitor 1024x768 \
+            >"$SORVANTA_DESKTOP_REGISTRO" 2>&1 &
         shell=$!
         for _ in $(seq 300); do
             if grep -q "GNOME Shell started" "$SORVANTA_DESKTOP_REGISTRO"; then
