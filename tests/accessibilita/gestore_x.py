@@ -4,7 +4,7 @@ check window named on the root window and naming itself, as EWMH asks (the root'
 outlives a manager that has ended), and then a window mapped getting the input focus and
 becoming the active window. A manager names its check window before it takes new windows, and
 some take a window mapped meanwhile without the focus: a window that has not got the focus in a
-while is destroyed and another one mapped. The last window is destroyed before it returns, once
+while is destroyed once another one is mapped, so that one is always there. The last window is destroyed before it returns, once
 the manager has let it go (it is no longer in its list of clients), so that the next window that
 opens is the only one.
 
@@ -115,8 +115,7 @@ class Attesa:
         return finestra
 
     def prova(self, finestra):
-        """Whether the window got the focus before its time was up. Destroyed either way, once
-        the manager has let it go."""
+        """Whether the window got the focus before its time was up."""
 
         def a_fuoco():
             fuoco = self.schermo.get_input_focus().focus
@@ -127,7 +126,10 @@ class Attesa:
                           f"{nome_fuoco}, the active window is {nome_attiva}")
             return getattr(fuoco, "id", None) == finestra.id and attiva == finestra.id
 
-        presa = self.attendi(a_fuoco, time.monotonic() + TEMPO_FINESTRA)
+        return self.attendi(a_fuoco, time.monotonic() + TEMPO_FINESTRA)
+
+    def lascia(self, finestra):
+        """The window destroyed, once the manager has let it go."""
         finestra.destroy()
         self.schermo.sync()
         # Marco leaves the root naming a window destroyed as the active one until another
@@ -139,7 +141,6 @@ class Attesa:
         if not self.attendi(lasciata, self.fine):
             raise SystemExit(f"the window manager did not let a window destroyed go; "
                              f"{self.visto}")
-        return presa
 
     def esegui(self):
         finestra = self.nuova()
@@ -151,10 +152,20 @@ class Attesa:
         self.gestore = self.numero_gestore()
         if not self.attendi(self.controllo, self.fine):
             raise SystemExit(f"the window manager never named its check window; {self.visto}")
+        inizio = time.monotonic()
+        mappate = 1
         while not self.prova(finestra):
             if time.monotonic() > self.fine:
                 raise SystemExit(f"no window mapped got the focus; {self.visto}")
-            finestra = self.nuova()
+            # The next one mapped before this one goes: on a loaded machine xfwm4 may still be
+            # starting, and would find no window.
+            successiva = self.nuova()
+            mappate += 1
+            self.lascia(finestra)
+            finestra = successiva
+        self.lascia(finestra)
+        print(f"the window manager manages windows: window {mappate} mapped got the focus "
+              f"{time.monotonic() - inizio:.1f} s after the first")
         return 0
 
 
