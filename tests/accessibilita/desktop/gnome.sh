@@ -72,10 +72,12 @@ desktop_avvia() {
         >"$schemi/sorvanta.gschema.override"
     glib-compile-schemas "$schemi"
     local shell= tentativo schermo
-    # Ready once its log says so, in about two seconds; half a minute for a loaded machine. At
-    # times GNOME Shell 43 hangs as it starts, never saying so: stopped, and started afresh, up
-    # to three times, each try that failed shown with its log. The shell's own settings stay in
-    # memory, so that it never acts on the screen-reader switch itself.
+    # Ready once its log says so, in about two seconds; a minute and a half for a loaded machine
+    # (on two cores shared by the whole suite and four busy loops it was not ready after half a
+    # minute, three tries in a row). At times GNOME Shell 43 hangs as it starts, never saying so:
+    # stopped, and started afresh, up to three times, each try that failed shown with its log.
+    # The shell's own settings stay in memory, so that it never acts on the screen-reader switch
+    # itself.
     for tentativo in 1 2 3; do
         schermo=sorvanta-$(basename "$cartella")-$tentativo
         rm -f "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*
@@ -83,7 +85,7 @@ desktop_avvia() {
             --wayland-display "$schermo" --virtual-monitor 1024x768 \
             >"$SORVANTA_DESKTOP_REGISTRO" 2>&1 &
         shell=$!
-        for _ in $(seq 300); do
+        for _ in $(seq 900); do
             if grep -q "GNOME Shell started" "$SORVANTA_DESKTOP_REGISTRO"; then
                 break
             fi
