@@ -4,9 +4,9 @@ check window named on the root window and naming itself, as EWMH asks (the root'
 outlives a manager that has ended), and then a window mapped getting the input focus and
 becoming the active window. A manager names its check window before it takes new windows, and
 some take a window mapped meanwhile without the focus: a window that has not got the focus in a
-while is destroyed once another one is mapped, so that one is always there. The last window is destroyed before it returns, once
-the manager has let it go (it is no longer in its list of clients), so that the next window that
-opens is the only one.
+while is destroyed once another one is mapped, so that one is always there. The last window is
+destroyed before it returns, once the manager has let it go (it is no longer in its list of
+clients), so that the next window that opens is the only one.
 
 The first window is mapped before the manager starts. xfwm4 4.18, starting where no window
 is, gives the focus to a window of its own before it keeps the toolkit's focus events for itself:
@@ -164,8 +164,8 @@ class Attesa:
             self.lascia(finestra)
             finestra = successiva
         self.lascia(finestra)
-        print(f"the window manager manages windows: window {mappate} mapped got the focus "
-              f"{time.monotonic() - inizio:.1f} s after the first")
+        print(f"the window manager manages windows: window {mappate} mapped got the focus, "
+              f"{time.monotonic() - inizio:.1f} s after the manager named its check window")
         return 0
 
 
