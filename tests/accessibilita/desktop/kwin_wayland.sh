@@ -73,8 +73,6 @@ Exec=$SORVANTA_TASTIERA_KWIN
 X-KDE-Wayland-Interfaces=org_kde_kwin_fake_input
 EOF
     cat >"$XDG_CONFIG_HOME/menus/applications.menu" <<'EOF'
-<!DOCTYPE Menu PUBLIC "-//freedesktop//DTD Menu 1.0//EN"
- "http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd">
 <Menu>
   <Name>Applications</Name>
   <DefaultAppDirs/>
