@@ -166,6 +166,18 @@ class Prova:
                 return True
         return False
 
+    def com_e(self, tendina, punto):
+        """How a menu stands, for a failure's message: shown or not by the X server, by the
+        reader's view and by the window asked anew, and the pointer beside the last click."""
+        visto = mostrato(tendina)
+        tendina.clear_cache()
+        puntatore = self.schermo.screen().root.query_pointer()
+        return (
+            f"(the X server {'shows' if self.sullo_schermo(tendina) else 'does not show'} its"
+            f" window; shown {visto} as the reader saw it, {mostrato(tendina)} asked anew; the"
+            f" pointer at {puntatore.root_x},{puntatore.root_y}, the click at {punto[0]},{punto[1]})"
+        )
+
     def box(self):
         return [f for f in figli(self.app) if f.getRole() == pyatspi.ROLE_ALERT and mostrato(f)]
 
@@ -250,12 +262,18 @@ class Prova:
             click(centro(titolo))
             tendina = titolo.getChildAtIndex(0)
             yield from self.attendi(lambda: mostrato(tendina) and self.sullo_schermo(tendina))
-            if not self.verifica(self.esito, f"the menu {menu} did not open"):
+            if not self.verifica(
+                self.esito, f"the menu {menu} did not open {self.com_e(tendina, centro(titolo))}"
+            ):
                 return
             # The first click closes the menu.
             yield from self.nulla_cambia(f"with the menu {menu} open", mano, mano[:1], [tendina])
             yield from self.attendi(lambda: not mostrato(tendina))
-            self.verifica(self.esito, f"a click outside the menu {menu} did not close it")
+            self.verifica(
+                self.esito,
+                f"a click outside the menu {menu} did not close it"
+                f" {self.com_e(tendina, centro(mano[0]))}",
+            )
             yield from self.attendi(lambda: len(self.premibili()) >= 3)
             self.verifica(self.esito, f"after the menu {menu} the hand does not offer its press")
             yield from self.attendi(self.attivo)
