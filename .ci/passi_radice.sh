@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The steps inside one fresh root, run by mmdebstrap as a customize hook (with /proc, /sys and
-# /dev mounted there): "nuova", a newcomer's machine, booted, "nuda", a bare build machine, or
-# "banco", a clean testbed for the package that "nuda" made, both chroots. Each step's output goes to a log in the work
+# /dev mounted there): "nuova", a newcomer's machine, "nuda", a bare build machine, or "banco", a
+# clean testbed for the package that "nuda" made. Each step's output goes to a log in the work
 # folder, <root>-<step>.log, shown when the step fails.
 # Usage: passi_radice.sh nuova|nuda|banco <root> <work folder holding the clone, sorvanta> <uid>
 #        passi_radice.sh --elenco nuova|nuda|banco: the names of that root's steps, run nothing.
@@ -50,30 +50,13 @@ fine_dei_falliti() {
         }
         END { if (nome != "") stampa() }' "$1"
 }
-# A command as root inside the root. The newcomer's machine is a booted one, not a chroot: its
-# commands run with the root as the root of a mount namespace of their own, where an ordinary
-# user may make namespaces as on a booted Debian (the kernel refuses a user namespace inside a
-# chroot), and with a /proc of their own that can be written (the hook's is read-only). The bare
-# build machine and the testbed are chroots, as Debian's build machines build in one.
-dentro() {
-    if [ "$tipo" = nuova ]; then
-        unshare --mount --propagation private sh -c '
-            mount --rbind "$1" "$1" && cd "$1" && mkdir -p .vecchia &&
-                pivot_root . .vecchia && cd / && umount -l /.vecchia && rmdir /.vecchia &&
-                mount -t proc proc /proc || exit 125
-            shift
-            exec "$@"' sh "$radice" "$@"
-    else
-        chroot "$radice" "$@"
-    fi
-}
 # Runs a step: its name, then the command, as root inside the root. The status is kept in
 # $stato; a status other than the expected one (0 unless given by aspettato=N) fails.
 passo() {
     local nome=$1 inizio=$SECONDS
     shift
     stato=0
-    dentro "$@" >"$(registro "$nome")" 2>&1 </dev/null || stato=$?
+    chroot "$radice" "$@" >"$(registro "$nome")" 2>&1 </dev/null || stato=$?
     if [ "$stato" -ne "${aspettato:-0}" ]; then
         tail -60 "$(registro "$nome")" >&2
         fine_dei_falliti "$(registro "$nome")" >&2
@@ -144,8 +127,9 @@ orca_eseguiti() {
 # environment of the steps that build in a folder of their own after it: CMake takes the
 # launcher from it when it configures a folder whose cache names none. Paths under the clone
 # are hashed relative to it, and the working folder, which ccache otherwise hashes for the debug
-# information's sake, not at all, so that another clone of the same release hits (an object taken so names the other clone's folder in its debug
-# information: no test reads it, and the package's builds map the folder away themselves).
+# information's sake, not at all, so that another clone of the same release hits (an object
+# taken so names the other clone's folder in its debug information: no test reads it, and the
+# package's builds map the folder away themselves).
 oggetti=/var/cache/ccache
 con_ccache_pronto=
 con_ccache() {
