@@ -210,7 +210,7 @@ passo_test-di-nuovo() {
     local fatti
     fatti=$(grep -c '^\[[0-9]*/[0-9]*\] \(Building\|Linking\)' "$(registro test-di-nuovo)" || true)
     [ "$fatti" -eq 0 ] ||
-        fallito "test-di-nuovo: ./test again built $fatti objects and programs that the first had built"
+        fallito "test-di-nuovo: ./test again built $fatti things that the first one had built"
 }
 # Root, in a clean clone of its own, builds the package as the README says to install the game;
 # its packages are those that root's line installed, so the package's build and its tests stand
