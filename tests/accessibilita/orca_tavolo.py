@@ -260,11 +260,33 @@ def premibile(riga):
 
 
 def clic(riga):
-    """A click of the mouse at the centre of the place, as a person makes it."""
+    """A click of the mouse at the centre of the place, as a person makes it; the point."""
     estensione = riga["oggetto"].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     x = estensione.x + estensione.width // 2
     y = estensione.y + estensione.height // 2
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+    return x, y
+
+
+def dopo_il_clic(riga, punto, finestra):
+    """How a place stands after a click on it that changed nothing, for the failure's message:
+    its extents and showing as the reader saw them and as the window tells them asked anew,
+    whether the window is active, and where the pointer is beside the click."""
+    oggetto = riga["oggetto"]
+
+    def come():
+        e = oggetto.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return (f"{e.x},{e.y} {e.width}x{e.height}, shown "
+                f"{oggetto.getState().contains(pyatspi.STATE_SHOWING)}")
+
+    visto = come()
+    oggetto.clear_cache()
+    finestra.clear_cache()
+    attiva = finestra.getState().contains(pyatspi.STATE_ACTIVE)
+    puntatore = subprocess.run(["xdotool", "getmouselocation"], capture_output=True,
+                               text=True).stdout.strip()
+    return (f"({riga['nome']} at {visto} as the reader saw it, at {come()} asked anew; the window"
+            f" active {attiva}; the click at {punto[0]},{punto[1]}, the pointer at {puntatore})")
 
 
 def ferma(*numeri, attesa=10.0):
@@ -939,11 +961,13 @@ class Partita:
         self.verifica(detto, f"opening the taken-cards view, Orca said only {dette}")
         self.rivedi("in the taken-cards view")
         self.voce.nuove()
-        clic(self.uno(self.righe(), lambda r: r["nome"] == "CHIUDI", "CHIUDI"))
+        chiudi = self.uno(self.righe(), lambda r: r["nome"] == "CHIUDI", "CHIUDI")
+        punto = clic(chiudi)
         fine = time.monotonic() + TEMPO_AVVIO
         while any(r["nome"] == "CHIUDI" for r in self.mostrati(self.righe())):
             if time.monotonic() > fine:
-                raise SystemExit("the taken-cards view did not close")
+                raise SystemExit("the taken-cards view did not close "
+                                 + dopo_il_clic(chiudi, punto, self.finestra()["oggetto"]))
             time.sleep(0.05)
         detto, dette = self.voce.attendi(lambda d: contiene(d, ["CHIUDI"]), TEMPO_VOCE)
         self.verifica(detto, f"closing the taken-cards view, Orca said only {dette}")
