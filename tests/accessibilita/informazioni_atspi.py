@@ -28,6 +28,7 @@ from Xlib import X, display  # noqa: E402
 from tavolo_atspi import CARTA, SEME, XK_F2, applicazione, esegui_passi  # noqa: E402
 
 RISPOSTA = 0.5  # seconds within which a press must be answered
+ATTESA_PUNTATORE = 2.0  # seconds within which a move of the pointer reaches its point
 
 
 def figli(oggetto):
@@ -79,8 +80,16 @@ def premi(oggetto, nome_azione="Press"):
     return preso, time.monotonic() - inizio
 
 
-def click(punto):
-    """A real click of the left button, from the X server's test extension."""
+def click(punto, schermo):
+    """A real click of the left button, from the X server's test extension, as a person makes
+    it: the pointer brought to the point first, and the button pressed once it is there."""
+    fine = time.monotonic() + ATTESA_PUNTATORE
+    Atspi.generate_mouse_event(punto[0], punto[1], "abs")
+    while time.monotonic() < fine:
+        p = schermo.screen().root.query_pointer()
+        if (p.root_x, p.root_y) == tuple(punto):
+            break
+        time.sleep(0.02)
     Atspi.generate_mouse_event(punto[0], punto[1], "b1c")
 
 
@@ -198,7 +207,7 @@ class Prova:
             if self.verifica(
                 not any(dentro(punto, s) for s in sopra), f"{dove}: {carta.name} lies beneath"
             ):
-                click(punto)
+                click(punto, self.schermo)
                 yield from self.pausa(0.3)
         yield from self.pausa()
         self.verifica(self.aspetto() == prima, f"{dove}: the table changed under clicks or presses")
@@ -259,7 +268,7 @@ class Prova:
         # An open menu takes the click outside it, which only closes it.
         for menu in ("Opzioni", "File"):
             titolo = self.voce(menu)
-            click(centro(titolo))
+            click(centro(titolo), self.schermo)
             tendina = titolo.getChildAtIndex(0)
             yield from self.attendi(lambda: mostrato(tendina) and self.sullo_schermo(tendina))
             if not self.verifica(
@@ -282,7 +291,7 @@ class Prova:
         # With nothing above it, the same click plays the card.
         self.verifica(self.aspetto() == prima, "the table changed before the free click")
         giocata = mano[0].name
-        click(centro(mano[0]))
+        click(centro(mano[0]), self.schermo)
         yield from self.attendi(lambda: self.aspetto() != prima)
         self.verifica(self.esito, f"a real click on {giocata} with nothing above did not play it")
         # And F2 deals anew, the played card gone from the middle.

@@ -38,9 +38,6 @@ RISULTATO = re.compile(
 )
 # More steps than a game has: three clicks for each of twenty tricks.
 PASSI = 80
-# How long the pointer routed by Orca may take to move on a loaded machine; one that stays is
-# already where the click goes.
-ATTESA_PUNTATORE = 2.0
 # The lines that ask for the next click, as their words read.
 GIOCATORE = "Cliccare sulla carta da giocare"
 COMPUTER = "Cliccare su computer per giocare"
@@ -150,7 +147,8 @@ class PartitaIntera(Partita):
             return
         prima = puntatore()
         self.tastiera.premi("Insert+KP_Divide")
-        fine = time.monotonic() + ATTESA_PUNTATORE
+        # A pointer that stays within the wait is already where the click goes.
+        fine = time.monotonic() + orca_tavolo.ATTESA_PUNTATORE
         while puntatore() == prima and time.monotonic() < fine:
             time.sleep(0.02)
 

@@ -66,6 +66,8 @@ from voce_desktop import VoceDesktop  # noqa: E402
 TEMPO_VOCE = 20.0
 # Longer waits, for programs starting on a busy machine.
 TEMPO_AVVIO = 60.0
+# Seconds within which a move of the pointer reaches its point, on a loaded machine too.
+ATTESA_PUNTATORE = 2.0
 # What some releases of Orca say of its modifier before what a key with it does (Orca 48).
 ECO_MODIFICATORE = "insert"
 # How long an Orca that has ended may wait to be reaped: Orca counts it as running until then,
@@ -259,12 +261,33 @@ def premibile(riga):
     return "Press" in [azione.getName(i) for i in range(azione.nActions)]
 
 
+def puntatore():
+    """Where the X server has the pointer."""
+    uscita = subprocess.run(["xdotool", "getmouselocation", "--shell"], capture_output=True,
+                            text=True, check=True).stdout
+    valori = dict(r.split("=", 1) for r in uscita.split())
+    return int(valori["X"]), int(valori["Y"])
+
+
 def clic(riga):
-    """A click of the mouse at the centre of the place, as a person makes it; the point."""
+    """A click of the mouse at the centre of the place, as a person makes it: the pointer
+    brought there, and the button pressed once the pointer is there; the point. A move that
+    has not brought the pointer there in a while is made again, and said."""
     estensione = riga["oggetto"].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     x = estensione.x + estensione.width // 2
     y = estensione.y + estensione.height // 2
-    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+    for _ in range(3):
+        subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True)
+        fine = time.monotonic() + ATTESA_PUNTATORE
+        while (dove := puntatore()) != (x, y) and time.monotonic() < fine:
+            time.sleep(0.02)
+        if dove == (x, y):
+            break
+        print(f"the pointer at {dove[0]},{dove[1]}, {ATTESA_PUNTATORE} s after its move to "
+              f"{x},{y} for {riga['nome']!r}: moved again")
+    else:
+        raise SystemExit(f"the pointer never reached {x},{y} for {riga['nome']!r}")
+    subprocess.run(["xdotool", "click", "1"], check=True)
     return x, y
 
 
@@ -283,10 +306,9 @@ def dopo_il_clic(riga, punto, finestra):
     oggetto.clear_cache()
     finestra.clear_cache()
     attiva = finestra.getState().contains(pyatspi.STATE_ACTIVE)
-    puntatore = subprocess.run(["xdotool", "getmouselocation"], capture_output=True,
-                               text=True).stdout.strip()
+    x, y = puntatore()
     return (f"({riga['nome']} at {visto} as the reader saw it, at {come()} asked anew; the window"
-            f" active {attiva}; the click at {punto[0]},{punto[1]}, the pointer at {puntatore})")
+            f" active {attiva}; the click at {punto[0]},{punto[1]}, the pointer at {x},{y})")
 
 
 def ferma(*numeri, attesa=10.0):
