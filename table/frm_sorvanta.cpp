@@ -400,7 +400,9 @@ void frmSorvanta::Centra() {
     if (schermo == nullptr) {
         return;
     }
-    cornice_ = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const QMargins misurata =
+        windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    cornice_ = CorniceMisurata(misurata) ? misurata : QMargins();
     const QSize esterna = size().grownBy(cornice_);
     // A move places the frame's top-left corner, title bar included.
     move(PosizioneCentrata(schermo->availableGeometry(), esterna));
@@ -409,7 +411,7 @@ void frmSorvanta::Centra() {
 bool frmSorvanta::event(QEvent* evento) {
     if (centraConCornice_ && windowHandle() != nullptr &&
         (evento->type() == QEvent::Move || evento->type() == QEvent::Expose) &&
-        !windowHandle()->frameMargins().isNull()) {
+        CorniceMisurata(windowHandle()->frameMargins())) {
         centraConCornice_ = false;
         Centra();
     }

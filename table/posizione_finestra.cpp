@@ -10,4 +10,9 @@ QPoint PosizioneCentrata(const QRect& disponibile, const QSize& esterna) {
     return {std::max(x, disponibile.left()), std::max(y, disponibile.top())};
 }
 
+bool CorniceMisurata(const QMargins& cornice) {
+    return !cornice.isNull() && cornice.left() >= 0 && cornice.top() >= 0 &&
+           cornice.right() >= 0 && cornice.bottom() >= 0;
+}
+
 } // namespace sorvanta

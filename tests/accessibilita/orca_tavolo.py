@@ -634,6 +634,20 @@ class Partita:
                              f"{dette}{altre}")
         print(f"Orca started {avvio} the game ({accensione}) said: {dette}")
         self.voce.quiete()
+        self.sullo_schermo()
+
+    def sullo_schermo(self):
+        """On X11 the window opens wholly on the screen: a person sees and clicks every place of
+        it. A Wayland client is told no place of its own on the screen."""
+        if os.environ.get("XDG_SESSION_TYPE") != "x11":
+            return
+        e = self.finestra()["oggetto"].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        larghezza, altezza = map(int, subprocess.run(
+            ["xdotool", "getdisplaygeometry"], capture_output=True, text=True,
+            check=True).stdout.split())
+        if e.x < 0 or e.y < 0 or e.x + e.width > larghezza or e.y + e.height > altezza:
+            raise SystemExit(f"the window opened at {e.x},{e.y} {e.width}x{e.height}, not wholly "
+                             f"on the {larghezza}x{altezza} screen")
 
     def avvia_gioco(self, log):
         ambiente = self.programma.ambiente(self.ambiente())

@@ -292,6 +292,24 @@ class TestGeometriaTavolo : public QObject {
         QCOMPARE(PosizioneCentrata(disponibile, esterna), attesa);
     }
 
+    // The frame counts once the window manager has put it around the window: a measure taken
+    // before, with sides as negative as the window is large, is no frame.
+    void cornice_misurata_data() {
+        QTest::addColumn<QMargins>("cornice");
+        QTest::addColumn<bool>("misurata");
+        QTest::newRow("not yet framed") << QMargins() << false;
+        QTest::newRow("openbox's frame") << QMargins(1, 18, 1, 1) << true;
+        QTest::newRow("a title bar alone") << QMargins(0, 24, 0, 0) << true;
+        QTest::newRow("measured while framing") << QMargins(0, 0, -528, -495) << false;
+        QTest::newRow("one side negative") << QMargins(-1, 18, 1, 1) << false;
+    }
+
+    void cornice_misurata() {
+        QFETCH(QMargins, cornice);
+        QFETCH(bool, misurata);
+        QCOMPARE(CorniceMisurata(cornice), misurata);
+    }
+
     void menu() {
         struct Voce {
             const char* nome;
