@@ -11,8 +11,8 @@ QPoint PosizioneCentrata(const QRect& disponibile, const QSize& esterna) {
 }
 
 bool CorniceMisurata(const QMargins& cornice) {
-    return !cornice.isNull() && cornice.left() >= 0 && cornice.top() >= 0 &&
-           cornice.right() >= 0 && cornice.bottom() >= 0;
+    return !cornice.isNull() && cornice.left() >= 0 && cornice.top() >= 0 && cornice.right() >= 0 &&
+           cornice.bottom() >= 0;
 }
 
 } // namespace sorvanta
