@@ -266,7 +266,8 @@ def puntatore():
     uscita = subprocess.run(["xdotool", "getmouselocation", "--shell"], capture_output=True,
                             text=True, check=True).stdout
     valori = dict(r.split("=", 1) for r in uscita.split())
-    return int(valori["X"]), int(valori["Y"])
+    x, y = (int(valori[asse]) for asse in ("X", "Y"))
+    return x, y
 
 
 def clic(riga):
